@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+class AssetLibrary;
+class AudioSystem;
+class Input;
+class NavigationWorld;
+class PhysicsWorld;
+class PrefsStore;
+class Renderer;
+class UiSystem;
+
+/// Everything one running game owns: clocks, randomness, objects, routines, scenes, and the
+/// services. There is no global state, so two games can run side by side in one process.
+/// The services are owned by whoever assembles the game (engine/app, or a test) and must
+/// outlive the Context's use of them; a service a test does not need stays null.
+class Context {
+public:
+    explicit Context(std::uint64_t seed = 0) : random(seed) {}
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    Log log;
+    Time time;
+    Random random;
+    RoutineScheduler routines{time};
+    World world{*this};
+    SceneManager scenes{*this};
+
+    PrefsStore* prefs = nullptr;
+    PhysicsWorld* physics = nullptr;
+    NavigationWorld* navigation = nullptr;
+    Renderer* renderer = nullptr;
+    AudioSystem* audio = nullptr;
+    Input* input = nullptr;
+    UiSystem* ui = nullptr;
+    AssetLibrary* assets = nullptr;
+
+    /// Called by the frame loop in this order.
+    std::vector<EngineSystem*> systems;
+};
+
+}  // namespace engine
