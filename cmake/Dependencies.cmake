@@ -19,3 +19,5 @@ endif()
 if(CHALKDUST_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)

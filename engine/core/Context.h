@@ -48,6 +48,11 @@ public:
     UiSystem* ui = nullptr;
     AssetLibrary* assets = nullptr;
 
+    /// The drawable size in pixels; a headless run keeps 1280x720, so everything measured in
+    /// pixels (the screen-centre ray) behaves as in a window of that size.
+    int screenWidth = 1280;
+    int screenHeight = 720;
+
     /// Called by the frame loop in this order.
     std::vector<EngineSystem*> systems;
 };

@@ -19,6 +19,12 @@ inline constexpr Vec3 kForward{0.0f, 0.0f, 1.0f};
 inline constexpr Vec3 kRight{1.0f, 0.0f, 0.0f};
 inline constexpr Vec3 kUp{0.0f, 1.0f, 0.0f};
 
+/// A half-line: origin and unit direction, in world units.
+struct Ray {
+    Vec3 origin{0.0f};
+    Vec3 direction{0.0f, 0.0f, 1.0f};
+};
+
 /// Rotation from Euler angles in degrees [(x, y, z)].
 Quat EulerToQuat(Vec3 degrees);
 /// Euler angles in degrees, each in [0, 360), decomposed in the same order EulerToQuat builds.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Decoded sound: interleaved 16-bit samples. Shared asset; the audio system uploads it to the
+/// device on first play and keeps the upload in `device`.
+struct AudioClip {
+    std::string name;
+    int sampleRate = 44100;
+    int channels = 1;
+    std::vector<std::int16_t> samples;
+    std::shared_ptr<void> device;
+
+    /// Length in seconds at pitch 1.
+    float length() const {
+        if (sampleRate <= 0 || channels <= 0) return 0.0f;
+        return static_cast<float>(samples.size() / static_cast<std::size_t>(channels)) /
+               static_cast<float>(sampleRate);
+    }
+};
+
+}  // namespace engine
