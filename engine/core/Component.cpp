@@ -8,11 +8,17 @@ namespace engine {
 
 void Component::Inspect(Inspector& /*inspector*/) {}
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-Context& Component::context() const { return owner_->context(); }
+Context& Component::context() const {
+    return owner_->context();
+}
 
-RoutineScheduler& Component::Scheduler() const { return context().routines; }
+RoutineScheduler& Component::Scheduler() const {
+    return context().routines;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -20,7 +26,9 @@ void Component::SetEnabled(bool enabled) {
     owner_->world().OnEnabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_->activeInHierarchy();
+}
 
 RoutineId Component::StartCoroutine(Routine routine) {
     // As in the reference engine, an inactive object cannot start a routine.
@@ -28,12 +36,20 @@ RoutineId Component::StartCoroutine(Routine routine) {
     return Scheduler().Start(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineId id) { Scheduler().Stop(id); }
+void Component::StopCoroutine(RoutineId id) {
+    Scheduler().Stop(id);
+}
 
-void Component::StopAllCoroutines() { Scheduler().StopAll(*this); }
+void Component::StopAllCoroutines() {
+    Scheduler().StopAll(*this);
+}
 
-void Component::CancelInvoke() { Scheduler().CancelInvokes(*this); }
+void Component::CancelInvoke() {
+    Scheduler().CancelInvokes(*this);
+}
 
-bool Component::IsInvoking() const { return Scheduler().IsInvoking(*this); }
+bool Component::IsInvoking() const {
+    return Scheduler().IsInvoking(*this);
+}
 
 }  // namespace engine

@@ -57,12 +57,14 @@ public:
     template <class T>
     void Invoke(void (T::*method)(), float seconds) {
         T* self = static_cast<T*>(this);
-        Scheduler().Invoke(*this, [self, method] { (self->*method)(); }, seconds);
+        Scheduler().Invoke(
+            *this, [self, method] { (self->*method)(); }, seconds);
     }
     template <class T>
     void InvokeRepeating(void (T::*method)(), float seconds, float repeat) {
         T* self = static_cast<T*>(this);
-        Scheduler().Invoke(*this, [self, method] { (self->*method)(); }, seconds, repeat);
+        Scheduler().Invoke(
+            *this, [self, method] { (self->*method)(); }, seconds, repeat);
     }
     void CancelInvoke();
     bool IsInvoking() const;

@@ -30,11 +30,14 @@ struct FieldList {
 };
 
 /// The value of a listed field, as the dump, the console and scripts see it. Colours are Vec4.
-struct FieldValue : std::variant<std::monostate, bool, int, float, std::string, Vec3, Vec4, ObjectLink, FieldList> {
+struct FieldValue : std::variant<std::monostate, bool, int, float, std::string, Vec3, Vec4,
+                                 ObjectLink, FieldList> {
     using variant::variant;
 };
 
-inline bool FieldList::operator==(const FieldList& other) const { return items == other.items; }
+inline bool FieldList::operator==(const FieldList& other) const {
+    return items == other.items;
+}
 
 /// How a field type converts to and from FieldValue. Specialise it for new field types.
 /// Set returns false when the value does not fit the field.

@@ -10,7 +10,9 @@ GameObject::GameObject(World& world, std::string objectName)
 
 GameObject::~GameObject() = default;
 
-Context& GameObject::context() const { return world_->context(); }
+Context& GameObject::context() const {
+    return world_->context();
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
@@ -32,6 +34,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     world_->OnComponentAdded(ref);
 }
 
-void GameObject::OnParentChanged() { world_->OnActiveChanged(*this); }
+void GameObject::OnParentChanged() {
+    world_->OnActiveChanged(*this);
+}
 
 }  // namespace engine

@@ -76,7 +76,8 @@ public:
         if (!includeInactive && !activeInHierarchy()) return nullptr;
         if (T* here = GetComponent<T>()) return here;
         for (Transform* child : transform_.children()) {
-            if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+            if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive))
+                return found;
         }
         return nullptr;
     }

@@ -19,7 +19,9 @@ public:
         FieldAccess a;
         a.target_ = &value;
         a.get_ = [](void* t) { return FieldTraits<T>::Get(*static_cast<T*>(t)); };
-        a.set_ = [](void* t, const FieldValue& v) { return FieldTraits<T>::Set(*static_cast<T*>(t), v); };
+        a.set_ = [](void* t, const FieldValue& v) {
+            return FieldTraits<T>::Set(*static_cast<T*>(t), v);
+        };
         return a;
     }
     template <class T>
@@ -30,7 +32,8 @@ public:
         return a;
     }
     /// A computed field (an accessor pair rather than a member).
-    static FieldAccess Computed(std::function<FieldValue()> get, std::function<bool(const FieldValue&)> set = {});
+    static FieldAccess Computed(std::function<FieldValue()> get,
+                                std::function<bool(const FieldValue&)> set = {});
 
     FieldValue Get() const { return computedGet_ ? computedGet_() : get_(target_); }
     /// False when the field is read-only or the value does not fit.
@@ -38,7 +41,9 @@ public:
         if (computedGet_) return computedSet_ ? computedSet_(v) : false;
         return set_ != nullptr && set_(target_, v);
     }
-    bool writable() const { return computedGet_ ? static_cast<bool>(computedSet_) : set_ != nullptr; }
+    bool writable() const {
+        return computedGet_ ? static_cast<bool>(computedSet_) : set_ != nullptr;
+    }
 
 private:
     void* target_ = nullptr;
@@ -95,9 +100,11 @@ protected:
 private:
     template <class R, class... Args, class Self, std::size_t... I>
     static std::optional<FieldValue> CallWith(Self* self, R (Self::*method)(Args...),
-                                              std::span<const FieldValue> args, std::index_sequence<I...>) {
+                                              std::span<const FieldValue> args,
+                                              std::index_sequence<I...>) {
         std::tuple<std::decay_t<Args>...> values;
-        const bool fits = (FieldTraits<std::decay_t<Args>>::Set(std::get<I>(values), args[I]) && ...);
+        const bool fits =
+            (FieldTraits<std::decay_t<Args>>::Set(std::get<I>(values), args[I]) && ...);
         if (!fits) return std::nullopt;
         if constexpr (std::is_void_v<R>) {
             (self->*method)(std::get<I>(values)...);

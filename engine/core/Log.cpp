@@ -11,7 +11,9 @@ void Log::Write(Level level, std::string_view message) {
         sink_(level, message);
         return;
     }
-    const char* prefix = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
+    const char* prefix = level == Level::Error     ? "error: "
+                         : level == Level::Warning ? "warning: "
+                                                   : "";
     std::fprintf(stderr, "chalkdust: %s%.*s\n", prefix, static_cast<int>(message.size()),
                  message.data());
 }

@@ -38,7 +38,8 @@ Vec3 QuatToEuler(Quat q) {
         y = std::atan2(-r.z, r.x);
         x = sx > 0.0f ? glm::half_pi<float>() : -glm::half_pi<float>();
     }
-    return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)), WrapDegrees(glm::degrees(z))};
+    return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)),
+            WrapDegrees(glm::degrees(z))};
 }
 
 Quat NLerp(Quat a, Quat b, float t) {

@@ -21,6 +21,8 @@ std::string NumberText(float value) {
     return text;
 }
 
-std::string NumberText(int value) { return std::to_string(value); }
+std::string NumberText(int value) {
+    return std::to_string(value);
+}
 
 }  // namespace engine

@@ -55,6 +55,8 @@ float RoundHalfEven(float value) {
     return std::nearbyint(value);
 }
 
-int RoundHalfEvenToInt(float value) { return static_cast<int>(RoundHalfEven(value)); }
+int RoundHalfEvenToInt(float value) {
+    return static_cast<int>(RoundHalfEven(value));
+}
 
 }  // namespace engine

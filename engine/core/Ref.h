@@ -13,7 +13,7 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): reads like a null pointer
-    Ref(T* target) { Reset(target); }  // NOLINT(google-explicit-constructor)
+    Ref(T* target) { Reset(target); }   // NOLINT(google-explicit-constructor)
     Ref(T& target) { Reset(&target); }  // NOLINT(google-explicit-constructor)
 
     void Reset(T* target) {

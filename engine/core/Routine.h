@@ -13,9 +13,9 @@ class RoutineScheduler;
 struct RoutineWait {
     enum class Kind { None, NextFrame, Seconds, SecondsRealtime, EndOfFrame, FixedUpdate, Child };
     Kind kind = Kind::None;
-    double start = 0.0;      // clock reading when the wait began [s]
-    double duration = 0.0;   // [s]
-    long long frame = 0;     // frame in which the wait began
+    double start = 0.0;     // clock reading when the wait began [s]
+    double duration = 0.0;  // [s]
+    long long frame = 0;    // frame in which the wait began
 };
 
 /// A timed sequence written as a C++20 coroutine. It belongs to the component that starts it
@@ -42,7 +42,8 @@ public:
         auto final_suspend() noexcept {
             struct Final {
                 bool await_ready() noexcept { return false; }
-                std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+                std::coroutine_handle<> await_suspend(
+                    std::coroutine_handle<promise_type> h) noexcept {
                     h.promise().done = true;
                     if (auto next = h.promise().continuation) return next;
                     return std::noop_coroutine();
@@ -103,7 +104,9 @@ struct ChildAwaitable {
 };
 }  // namespace detail
 
-inline auto Routine::operator co_await() && noexcept { return detail::ChildAwaitable{Release()}; }
+inline auto Routine::operator co_await() && noexcept {
+    return detail::ChildAwaitable{Release()};
+}
 
 /// Resumes on the first frame after `seconds` of scaled time have passed; never at time scale 0.
 inline detail::WaitAwaitable WaitForSeconds(float seconds) {
@@ -114,7 +117,9 @@ inline detail::WaitAwaitable WaitForSecondsRealtime(float seconds) {
     return {RoutineWait{RoutineWait::Kind::SecondsRealtime, 0.0, seconds, 0}};
 }
 /// Resumes in the next frame's delayed stage (after Update).
-inline detail::WaitAwaitable NextFrame() { return {RoutineWait{RoutineWait::Kind::NextFrame, 0.0, 0.0, 0}}; }
+inline detail::WaitAwaitable NextFrame() {
+    return {RoutineWait{RoutineWait::Kind::NextFrame, 0.0, 0.0, 0}};
+}
 /// Resumes after rendering, in this frame.
 inline detail::WaitAwaitable WaitForEndOfFrame() {
     return {RoutineWait{RoutineWait::Kind::EndOfFrame, 0.0, 0.0, 0}};

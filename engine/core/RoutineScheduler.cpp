@@ -98,12 +98,14 @@ void RoutineScheduler::StopAll(const Component& owner) {
 }
 
 std::size_t RoutineScheduler::RunningCount(const Component& owner) const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const auto& e) {
-        return e->owner == &owner && !e->stopped && !e->handle.promise().done;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [&](const auto& e) {
+            return e->owner == &owner && !e->stopped && !e->handle.promise().done;
+        }));
 }
 
-void RoutineScheduler::Invoke(Component& owner, std::function<void()> call, float delay, float repeat) {
+void RoutineScheduler::Invoke(Component& owner, std::function<void()> call, float delay,
+                              float repeat) {
     calls_.push_back(DelayedCall{&owner, std::move(call), time_.time() + delay, repeat,
                                  time_.frameCount(), false});
 }
@@ -205,7 +207,8 @@ void RoutineScheduler::Sweep() {
     // Children that outlive a swept parent lose the link, never dangle.
     for (auto& e : entries_) {
         if (e->parent != nullptr &&
-            std::none_of(entries_.begin(), entries_.end(), [&](const auto& other) { return other.get() == e->parent; })) {
+            std::none_of(entries_.begin(), entries_.end(),
+                         [&](const auto& other) { return other.get() == e->parent; })) {
             e->parent = nullptr;
         }
     }

@@ -35,7 +35,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 void SceneManager::ProcessPendingLoad() {
     for (auto& load : async_) {
         if (load.framesLeft > 0) --load.framesLeft;
-        load.operation->progress = load.framesLeft > 0 ? 0.9f * (1.0f - float(load.framesLeft) / kAsyncLoadFrames) : 0.9f;
+        load.operation->progress =
+            load.framesLeft > 0 ? 0.9f * (1.0f - float(load.framesLeft) / kAsyncLoadFrames) : 0.9f;
         if (load.framesLeft == 0 && load.operation->allowSceneActivation && pending_.empty()) {
             pending_ = load.name;
             load.operation->progress = 1.0f;

@@ -28,6 +28,8 @@ int Time::TakeFixedSteps() {
     return steps;
 }
 
-void Time::SetInFixedStep(bool inside) { inFixedStep_ = inside; }
+void Time::SetInFixedStep(bool inside) {
+    inFixedStep_ = inside;
+}
 
 }  // namespace engine

@@ -83,8 +83,9 @@ void World::EndConstruction() {
     if (--constructionDepth_ > 0) return;
     std::vector<Component*> batch;
     batch.swap(pendingRefresh_);
-    std::sort(batch.begin(), batch.end(),
-              [](const Component* a, const Component* b) { return a->creationIndex() < b->creationIndex(); });
+    std::sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
+        return a->creationIndex() < b->creationIndex();
+    });
     batch.erase(std::unique(batch.begin(), batch.end()), batch.end());
     for (Component* c : batch) {
         if (c != nullptr) Refresh(*c);
@@ -110,7 +111,9 @@ void World::OnActiveChanged(GameObject& object) {
     }
 }
 
-void World::OnEnabledChanged(Component& component) { Refresh(component); }
+void World::OnEnabledChanged(Component& component) {
+    Refresh(component);
+}
 
 void World::Refresh(Component& c) {
     const GameObject& object = *c.owner_;
@@ -223,7 +226,8 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
     std::erase_if(pendingDestroy_, [](const GameObject* o) { return o->freeing_; });
     for (GameObject* root : roots) {
         Transform* parent = root->transform().parent();
-        if (parent != nullptr && !parent->gameObject().freeing_) root->transform().SetParent(nullptr, false);
+        if (parent != nullptr && !parent->gameObject().freeing_)
+            root->transform().SetParent(nullptr, false);
     }
     std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->freeing_; });
 }
