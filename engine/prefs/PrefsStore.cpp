@@ -1,0 +1,374 @@
+#include "engine/prefs/PrefsStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kHeader = "# Chalkdust preferences: one entry a line, TYPE \"KEY\" VALUE\n";
+
+void AppendQuoted(std::string& out, const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out += '"';
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20 || c == 0x7F) {
+                    out += "\\x";
+                    out += kHex[c >> 4u];
+                    out += kHex[c & 15u];
+                } else {
+                    out += ch;
+                }
+        }
+    }
+    out += '"';
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+/// Reads a quoted string at `pos`; advances past it.
+std::optional<std::string> ReadQuoted(const std::string& line, std::size_t& pos,
+                                      std::string& error) {
+    if (pos >= line.size() || line[pos] != '"') {
+        error = "expected a quoted string";
+        return std::nullopt;
+    }
+    std::string out;
+    for (++pos; pos < line.size(); ++pos) {
+        const char c = line[pos];
+        if (c == '"') {
+            ++pos;
+            return out;
+        }
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (++pos >= line.size()) break;
+        switch (line[pos]) {
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'x': {
+                const int hi = pos + 2 < line.size() ? HexDigit(line[pos + 1]) : -1;
+                const int lo = pos + 2 < line.size() ? HexDigit(line[pos + 2]) : -1;
+                if (hi < 0 || lo < 0) {
+                    error = "bad \\x escape";
+                    return std::nullopt;
+                }
+                out += static_cast<char>(hi * 16 + lo);
+                pos += 2;
+                break;
+            }
+            default:
+                error = std::string("unknown escape \\") + line[pos];
+                return std::nullopt;
+        }
+    }
+    error = "unterminated string";
+    return std::nullopt;
+}
+
+template <class T>
+std::optional<T> ReadNumber(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc{} || ptr != end) return std::nullopt;
+    return value;
+}
+
+bool WriteAll(int fd, const std::string& data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+/// Replaces `target` with `data` so that a crash at any point leaves the old file or the new.
+bool AtomicReplace(const std::filesystem::path& target, const std::string& data,
+                   std::string& error) {
+    const std::filesystem::path temp = target.string() + ".tmp-" + std::to_string(::getpid());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    const bool written = WriteAll(fd, data) && ::fsync(fd) == 0;
+    if (!written) error = std::strerror(errno);
+    ::close(fd);
+    if (!written || ::rename(temp.c_str(), target.c_str()) != 0) {
+        if (written) error = std::strerror(errno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The rename itself must reach the disk too.
+    const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+}  // namespace
+
+PrefsStore::PrefsStore(std::filesystem::path directory, Log& log)
+    : directory_(std::move(directory)), log_(log) {
+    if (directory_.empty()) return;
+    file_ = directory_ / kFileName;
+    Load();
+}
+
+PrefsStore::~PrefsStore() {
+    Save();
+}
+
+std::filesystem::path PrefsStore::DefaultDirectory() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && xdg[0] == '/') {
+        return std::filesystem::path(xdg) / "chalkdust";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
+        return std::filesystem::path(home) / ".config" / "chalkdust";
+    }
+    return {};
+}
+
+int PrefsStore::GetInt(const std::string& key, int fallback) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const int* v = std::get_if<int>(&it->second);
+    return v != nullptr ? *v : fallback;
+}
+
+float PrefsStore::GetFloat(const std::string& key, float fallback) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const float* v = std::get_if<float>(&it->second);
+    return v != nullptr ? *v : fallback;
+}
+
+std::string PrefsStore::GetString(const std::string& key, const std::string& fallback) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const std::string* v = std::get_if<std::string>(&it->second);
+    return v != nullptr ? *v : fallback;
+}
+
+std::optional<PrefsStore::Value> PrefsStore::Get(const std::string& key) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+void PrefsStore::Set(const std::string& key, Value value) {
+    auto [it, inserted] = values_.try_emplace(key, value);
+    if (!inserted) {
+        if (it->second == value) return;
+        it->second = std::move(value);
+    }
+    dirty_ = true;
+}
+
+void PrefsStore::DeleteKey(const std::string& key) {
+    if (values_.erase(key) > 0) dirty_ = true;
+}
+
+void PrefsStore::DeleteAll() {
+    if (values_.empty()) return;
+    values_.clear();
+    dirty_ = true;
+}
+
+std::string PrefsStore::Serialize(const std::map<std::string, Value>& values) {
+    std::string out = kHeader;
+    for (const auto& [key, value] : values) {
+        if (const int* i = std::get_if<int>(&value)) {
+            out += "int ";
+            AppendQuoted(out, key);
+            out += ' ' + std::to_string(*i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            // The shortest text that reads back as the same float.
+            char buffer[32];
+            const auto result = std::to_chars(buffer, buffer + sizeof buffer, *f);
+            out += "float ";
+            AppendQuoted(out, key);
+            out += ' ';
+            out.append(buffer, result.ptr);
+        } else {
+            out += "string ";
+            AppendQuoted(out, key);
+            out += ' ';
+            AppendQuoted(out, std::get<std::string>(value));
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::optional<std::map<std::string, PrefsStore::Value>> PrefsStore::Parse(const std::string& text,
+                                                                          std::string& error) {
+    std::map<std::string, Value> values;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        const auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(number) + ": " + why;
+            return std::nullopt;
+        };
+        const std::size_t space = line.find(' ');
+        if (space == std::string::npos) return fail("expected TYPE \"KEY\" VALUE");
+        const std::string type = line.substr(0, space);
+        std::size_t pos = space + 1;
+        std::string why;
+        auto key = ReadQuoted(line, pos, why);
+        if (!key) return fail("key: " + why);
+        if (pos >= line.size() || line[pos] != ' ') return fail("expected a space after the key");
+        ++pos;
+        const std::string rest = line.substr(pos);
+        if (type == "int") {
+            const auto v = ReadNumber<int>(rest);
+            if (!v) return fail("not an integer: " + rest);
+            values[*key] = *v;
+        } else if (type == "float") {
+            const auto v = ReadNumber<float>(rest);
+            if (!v) return fail("not a number: " + rest);
+            values[*key] = *v;
+        } else if (type == "string") {
+            auto v = ReadQuoted(line, pos, why);
+            if (!v) return fail("value: " + why);
+            if (pos != line.size()) return fail("text after the value");
+            values[*key] = std::move(*v);
+        } else {
+            return fail("unknown type \"" + type + "\"");
+        }
+    }
+    return values;
+}
+
+void PrefsStore::Load() {
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) return;
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) {
+        log_.Error("cannot read preferences " + file_.string() + "; starting on defaults");
+        return;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto parsed = Parse(text.str(), error);
+    if (!parsed) {
+        KeepCorruptFileAside(error);
+        return;
+    }
+    values_ = std::move(*parsed);
+}
+
+void PrefsStore::KeepCorruptFileAside(const std::string& why) {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    std::filesystem::path aside = directory_ / (std::string(kFileName) + ".corrupt-" + stamp);
+    for (int n = 1; std::filesystem::exists(aside); ++n) {
+        aside =
+            directory_ / (std::string(kFileName) + ".corrupt-" + stamp + "-" + std::to_string(n));
+    }
+    std::error_code ec;
+    std::filesystem::rename(file_, aside, ec);
+    if (ec) {
+        // Keep it where it is and do not write over it this run.
+        log_.Error("preferences " + file_.string() + " are corrupt (" + why +
+                   ") and could not be moved aside (" + ec.message() +
+                   "); starting on defaults, saving disabled");
+        file_.clear();
+        return;
+    }
+    log_.Error("preferences " + file_.string() + " are corrupt (" + why + "); kept as " +
+               aside.string() + ", starting on defaults");
+}
+
+bool PrefsStore::Save() {
+    if (!dirty_ || file_.empty()) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(directory_, ec);
+    std::string error;
+    if (!AtomicReplace(file_, Serialize(values_), error)) {
+        if (!reportedWriteFailure_)
+            log_.Error("cannot save preferences to " + file_.string() + ": " + error);
+        reportedWriteFailure_ = true;
+        return false;
+    }
+    dirty_ = false;
+    reportedWriteFailure_ = false;
+    return true;
+}
+
+void PrefsStore::Tick(double now) {
+    if (!dirty_ || now - lastSave_ < 1.0) return;
+    Save();
+    lastSave_ = now;
+}
+
+void PrefsStore::EndFrame() {
+    if (clock_ != nullptr) Tick(clock_->unscaledTime());
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "engine/core/EngineSystem.h"
+
+namespace engine {
+
+class Log;
+class Time;
+
+/// The stored preferences: integers, floats and strings by key, in one human-readable file.
+/// Writes go to memory; they reach the disk by an atomic replace (temporary file, flush,
+/// rename) at most once a second while values change, on every scene load and at quit. A file
+/// that does not parse is kept aside as prefs.corrupt-<timestamp> and the game starts on
+/// defaults, so nothing a player had is ever silently overwritten.
+class PrefsStore : public EngineSystem {
+public:
+    using Value = std::variant<int, float, std::string>;
+    static constexpr const char* kFileName = "prefs";
+
+    /// Opens `directory`/prefs; the directory is created on the first save. An empty path keeps
+    /// everything in memory.
+    PrefsStore(std::filesystem::path directory, Log& log);
+    ~PrefsStore() override;
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    /// The default directory: $XDG_CONFIG_HOME/chalkdust, else ~/.config/chalkdust.
+    static std::filesystem::path DefaultDirectory();
+
+    /// Missing keys, and keys stored with another type, read 0, 0.0 or "".
+    int GetInt(const std::string& key, int fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    bool HasKey(const std::string& key) const { return values_.contains(key); }
+    std::optional<Value> Get(const std::string& key) const;
+
+    void SetInt(const std::string& key, int value) { Set(key, value); }
+    void SetFloat(const std::string& key, float value) { Set(key, value); }
+    void SetString(const std::string& key, const std::string& value) { Set(key, value); }
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    /// Every stored key, sorted.
+    const std::map<std::string, Value>& entries() const { return values_; }
+
+    /// Writes now if anything changed since the last write. False when the write failed.
+    bool Save();
+    /// Saves when values changed and a second has passed since the last write [s].
+    void Tick(double now);
+    /// Lets EndFrame tick on the game's unscaled clock.
+    void AttachClock(const Time& time) { clock_ = &time; }
+    bool dirty() const { return dirty_; }
+    const std::filesystem::path& filePath() const { return file_; }
+
+    void EndFrame() override;
+    void SceneLoaded() override { Save(); }
+
+    /// The file format, exposed for tests and tools.
+    static std::string Serialize(const std::map<std::string, Value>& values);
+    /// Empty with `error` set ("line 3: ...") when the text is not a prefs file.
+    static std::optional<std::map<std::string, Value>> Parse(const std::string& text,
+                                                             std::string& error);
+
+private:
+    void Set(const std::string& key, Value value);
+    void Load();
+    void KeepCorruptFileAside(const std::string& why);
+
+    std::filesystem::path directory_;
+    std::filesystem::path file_;
+    Log& log_;
+    const Time* clock_ = nullptr;
+    std::map<std::string, Value> values_;
+    double lastSave_ = -1e30;
+    bool dirty_ = false;
+    bool reportedWriteFailure_ = false;
+};
+
+}  // namespace engine
