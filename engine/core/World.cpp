@@ -243,6 +243,12 @@ void World::DestroyAllExceptKept() {
     DestroyNow(roots);
 }
 
+void World::DestroyAll() {
+    ProcessDestroyed();
+    kept_.clear();
+    DestroyAllExceptKept();
+}
+
 void World::KeepAcrossLoads(GameObject& object) {
     GameObject* root = &object;
     while (root->transform().parent() != nullptr) root = &root->transform().parent()->gameObject();

@@ -70,6 +70,9 @@ public:
     /// Destroys every object at once (scene unload), except those kept across loads.
     void DestroyAllExceptKept();
     void KeepAcrossLoads(GameObject& object);
+    /// Destroys every object at once, kept ones too, with OnDisable and OnDestroy: the game is
+    /// closing and the services are still there to hear it.
+    void DestroyAll();
 
     // Lifecycle hooks for GameObject and Component.
     void OnComponentAdded(Component& component);

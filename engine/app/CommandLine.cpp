@@ -1,0 +1,148 @@
+#include "engine/app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace engine {
+
+namespace {
+
+std::optional<double> ReadDouble(const std::string& text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc{} || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+template <class Int>
+std::optional<Int> ReadInteger(const std::string& text) {
+    Int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc{} || ptr != end) return std::nullopt;
+    return value;
+}
+
+using Setter = std::function<std::string(LaunchOptions&, const std::string&)>;
+
+/// Each option that takes a value, with its check. An empty return means the value is good.
+const std::map<std::string, Setter>& ValueOptions() {
+    static const std::map<std::string, Setter> options = {
+        {"--seconds",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             const auto s = ReadDouble(v);
+             if (!s || *s <= 0.0) return "--seconds takes a positive number of seconds, not \"" + v + "\"";
+             o.seconds = *s;
+             return {};
+         }},
+        {"--frames",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             const auto n = ReadInteger<std::int64_t>(v);
+             if (!n || *n <= 0) return "--frames takes a positive whole number, not \"" + v + "\"";
+             o.frames = *n;
+             return {};
+         }},
+        {"--dt",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             const auto s = ReadDouble(v);
+             if (!s || *s <= 0.0 || *s > 1.0) return "--dt takes a frame time in seconds above 0 and at most 1, not \"" + v + "\"";
+             o.dt = *s;
+             return {};
+         }},
+        {"--seed",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             const auto n = ReadInteger<std::uint64_t>(v);
+             if (!n) return "--seed takes a whole number from 0 to 18446744073709551615, not \"" + v + "\"";
+             o.seed = *n;
+             o.seedGiven = true;
+             return {};
+         }},
+        {"--prefs-dir",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             if (v.empty()) return "--prefs-dir takes a directory";
+             o.prefsDir = v;
+             return {};
+         }},
+        {"--scene",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             if (v.empty()) return "--scene takes a scene name";
+             o.scene = v;
+             return {};
+         }},
+        {"--mode",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             if (v != "story" && v != "endless") return "--mode takes story or endless, not \"" + v + "\"";
+             o.mode = v;
+             return {};
+         }},
+    };
+    return options;
+}
+
+}  // namespace
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
+    Result result;
+    const auto fail = [&](std::string why) {
+        result.outcome = Outcome::Error;
+        result.error = std::move(why);
+        return result;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        }
+        if (arg == "--help" || arg == "-h") {
+            result.outcome = Outcome::Help;
+            return result;
+        }
+        if (arg == "--version") {
+            result.outcome = Outcome::Version;
+            return result;
+        }
+        if (arg == "--headless") {
+            if (inlineValue) return fail("--headless takes no value");
+            result.options.headless = true;
+            continue;
+        }
+        const auto& options = ValueOptions();
+        const auto it = options.find(arg);
+        if (it == options.end()) return fail("unknown option \"" + arg + "\"");
+        std::string value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            return fail(arg + " needs a value");
+        }
+        if (std::string why = it->second(result.options, value); !why.empty()) return fail(why);
+    }
+    if (result.options.headless && !result.options.seconds && !result.options.frames) {
+        return fail("a headless run needs --seconds or --frames");
+    }
+    return result;
+}
+
+std::string CommandLine::Usage() {
+    return "usage: chalkdust [options]\n"
+           "\n"
+           "  --headless          run without window or sound on a fixed frame time\n"
+           "  --seconds S         stop after S seconds of frame time\n"
+           "  --frames N          stop after N frames\n"
+           "  --dt SECONDS        frame time of a headless run (default 0.0166667)\n"
+           "  --seed N            seed of the game's random generator (default 0)\n"
+           "  --prefs-dir DIR     keep the preferences in DIR (default $XDG_CONFIG_HOME/chalkdust)\n"
+           "  --scene NAME        start in scene NAME instead of the warning screen\n"
+           "  --mode story|endless  store the game mode before the first scene loads\n"
+           "  --help              show this help\n"
+           "  --version           show the version\n";
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/app/GameDefinition.h"
+#include "engine/app/LaunchOptions.h"
+#include "engine/core/Context.h"
+
+namespace engine {
+
+class PrefsStore;
+
+/// One game: assembles the Context and its services, loads the first scene and runs frames.
+class GameApp {
+public:
+    GameApp(LaunchOptions options, GameDefinition definition);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    /// Runs to the end; returns the process exit code.
+    int Run();
+
+    Context& context() { return *context_; }
+
+private:
+    bool Prepare();
+    int RunHeadless();
+    bool TimeIsUp() const;
+
+    LaunchOptions options_;
+    GameDefinition definition_;
+    std::unique_ptr<Context> context_;
+    std::unique_ptr<PrefsStore> prefs_;
+    std::int64_t framesRun_ = 0;
+};
+
+/// The whole program: parse the command line, then run a GameApp.
+int RunApplication(int argc, char** argv, const GameDefinition& definition);
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// What the command line asked for.
+struct LaunchOptions {
+    bool headless = false;
+    std::optional<double> seconds;
+    std::optional<std::int64_t> frames;
+    /// Frame time of a headless run [s].
+    double dt = 1.0 / 60.0;
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    std::filesystem::path prefsDir;
+    std::string scene;
+    std::string mode;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/CommandLine.h"
+
+namespace engine {
+namespace {
+
+using Outcome = CommandLine::Outcome;
+
+TEST(CommandLine, ReadsEveryOption) {
+    const auto r = CommandLine::Parse({"--headless", "--seconds", "2.5", "--frames=10", "--dt", "0.02", "--seed",
+                                       "42", "--prefs-dir", "/tmp/p", "--scene", "School", "--mode", "endless"});
+    ASSERT_EQ(r.outcome, Outcome::Run) << r.error;
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.seconds, 2.5);
+    EXPECT_EQ(r.options.frames, 10);
+    EXPECT_EQ(r.options.dt, 0.02);
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_EQ(r.options.prefsDir, "/tmp/p");
+    EXPECT_EQ(r.options.scene, "School");
+    EXPECT_EQ(r.options.mode, "endless");
+}
+
+TEST(CommandLine, RejectsBadInputWithAReason) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"--headless"}, "needs --seconds or --frames"},
+        {{"--headless", "--seconds"}, "--seconds needs a value"},
+        {{"--headless", "--seconds", "-1"}, "positive number"},
+        {{"--headless", "--seconds", "nan"}, "positive number"},
+        {{"--headless", "--frames", "1.5"}, "whole number"},
+        {{"--headless", "--frames", "1", "--dt", "0"}, "above 0"},
+        {{"--headless", "--frames", "1", "--seed", "-3"}, "--seed"},
+        {{"--headless", "--frames", "1", "--mode", "arcade"}, "story or endless"},
+        {{"--headless=yes", "--frames", "1"}, "takes no value"},
+        {{"--frames", std::string(10000, '9')}, "whole number"},
+    };
+    for (const Case& c : cases) {
+        const auto r = CommandLine::Parse(c.args);
+        EXPECT_EQ(r.outcome, Outcome::Error) << c.reason;
+        EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+    }
+    EXPECT_EQ(CommandLine::Parse({"--frames", "1", "--help"}).outcome, Outcome::Help);
+    EXPECT_EQ(CommandLine::Parse({"--version"}).outcome, Outcome::Version);
+}
+
+}  // namespace
+}  // namespace engine
