@@ -26,6 +26,27 @@ struct RoutineFixture : ::testing::Test {
     void Frames(int n, double dt = 0.1) {
         for (int i = 0; i < n; ++i) RunFrame(ctx, dt);
     }
+    Routine Inner() {
+        events.push_back("inner>");
+        co_await WaitForSeconds(0.2f);
+        events.push_back("inner<" + std::to_string(ctx.time.frameCount()));
+    }
+    Routine Outer() {
+        co_await Inner();
+        events.push_back("outer<" + std::to_string(ctx.time.frameCount()));
+        co_await NextFrame();
+        events.push_back("outer2<" + std::to_string(ctx.time.frameCount()));
+    }
+    RoutineId stopId = 0;
+    Routine StopsItself() {
+        co_await NextFrame();
+        events.push_back("before");
+        runner->StopCoroutine(stopId);
+        runner->gameObject().SetActive(false);
+        events.push_back("after");
+        co_await NextFrame();
+        events.push_back("never");
+    }
     Routine Mark(std::string name, detail::WaitAwaitable wait) {
         events.push_back(name + ">");
         co_await wait;
@@ -110,33 +131,16 @@ TEST_F(RoutineFixture, DisablingAComponentKeepsItsRoutinesAndDelayedCallsOutlive
     EXPECT_EQ(runner->pings, 1);
 }
 
+// Coroutine lambdas must not capture: the closure dies before the routine ends. These
+// routines are members, so their frames hold only the fixture's pointer.
 TEST_F(RoutineFixture, AwaitingAnotherRoutineContinuesWhenItEnds) {
-    auto inner = [this]() -> Routine {
-        events.push_back("inner>");
-        co_await WaitForSeconds(0.2f);
-        events.push_back("inner<" + std::to_string(ctx.time.frameCount()));
-    };
-    runner->StartCoroutine([&]() -> Routine {
-        co_await inner();
-        events.push_back("outer<" + std::to_string(ctx.time.frameCount()));
-        co_await NextFrame();
-        events.push_back("outer2<" + std::to_string(ctx.time.frameCount()));
-    }());
+    runner->StartCoroutine(Outer());
     Frames(4);
     EXPECT_EQ(events, (std::vector<std::string>{"inner>", "inner<2", "outer<2", "outer2<3"}));
 }
 
 TEST_F(RoutineFixture, StoppingARoutineFromInsideItselfIsSafe) {
-    RoutineId id = 0;
-    id = runner->StartCoroutine([&]() -> Routine {
-        co_await NextFrame();
-        events.push_back("before");
-        runner->StopCoroutine(id);
-        runner->gameObject().SetActive(false);
-        events.push_back("after");
-        co_await NextFrame();
-        events.push_back("never");
-    }());
+    stopId = runner->StartCoroutine(StopsItself());
     Frames(3);
     EXPECT_EQ(events, (std::vector<std::string>{"before", "after"}));
 }
