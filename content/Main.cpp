@@ -1,4 +1,6 @@
 #include "content/scenes/ChalkdustGame.h"
 #include "engine/app/GameApp.h"
 
-int main(int argc, char** argv) { return engine::RunApplication(argc, argv, game::ChalkdustGame()); }
+int main(int argc, char** argv) {
+    return engine::RunApplication(argc, argv, game::ChalkdustGame());
+}

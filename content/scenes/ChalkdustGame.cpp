@@ -18,7 +18,8 @@ engine::GameDefinition ChalkdustGame() {
     game.version = "0.1.0";
     game.firstScene = "Warning";
     game.registerScenes = [](engine::Context& ctx) {
-        for (const char* name : {"Warning", "MainMenu", "School", "GameOver", "Secret", "TestRoom"}) {
+        for (const char* name :
+             {"Warning", "MainMenu", "School", "GameOver", "Secret", "TestRoom"}) {
             ctx.scenes.Register(name, EmptyScene);
         }
     };

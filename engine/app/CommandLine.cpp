@@ -34,7 +34,8 @@ const std::map<std::string, Setter>& ValueOptions() {
         {"--seconds",
          [](LaunchOptions& o, const std::string& v) -> std::string {
              const auto s = ReadDouble(v);
-             if (!s || *s <= 0.0) return "--seconds takes a positive number of seconds, not \"" + v + "\"";
+             if (!s || *s <= 0.0)
+                 return "--seconds takes a positive number of seconds, not \"" + v + "\"";
              o.seconds = *s;
              return {};
          }},
@@ -48,14 +49,18 @@ const std::map<std::string, Setter>& ValueOptions() {
         {"--dt",
          [](LaunchOptions& o, const std::string& v) -> std::string {
              const auto s = ReadDouble(v);
-             if (!s || *s <= 0.0 || *s > 1.0) return "--dt takes a frame time in seconds above 0 and at most 1, not \"" + v + "\"";
+             if (!s || *s <= 0.0 || *s > 1.0)
+                 return "--dt takes a frame time in seconds above 0 and at most 1, not \"" + v +
+                        "\"";
              o.dt = *s;
              return {};
          }},
         {"--seed",
          [](LaunchOptions& o, const std::string& v) -> std::string {
              const auto n = ReadInteger<std::uint64_t>(v);
-             if (!n) return "--seed takes a whole number from 0 to 18446744073709551615, not \"" + v + "\"";
+             if (!n)
+                 return "--seed takes a whole number from 0 to 18446744073709551615, not \"" + v +
+                        "\"";
              o.seed = *n;
              o.seedGiven = true;
              return {};
@@ -74,7 +79,8 @@ const std::map<std::string, Setter>& ValueOptions() {
          }},
         {"--mode",
          [](LaunchOptions& o, const std::string& v) -> std::string {
-             if (v != "story" && v != "endless") return "--mode takes story or endless, not \"" + v + "\"";
+             if (v != "story" && v != "endless")
+                 return "--mode takes story or endless, not \"" + v + "\"";
              o.mode = v;
              return {};
          }},
@@ -138,7 +144,8 @@ std::string CommandLine::Usage() {
            "  --frames N          stop after N frames\n"
            "  --dt SECONDS        frame time of a headless run (default 0.0166667)\n"
            "  --seed N            seed of the game's random generator (default 0)\n"
-           "  --prefs-dir DIR     keep the preferences in DIR (default $XDG_CONFIG_HOME/chalkdust)\n"
+           "  --prefs-dir DIR     keep the preferences in DIR (default "
+           "$XDG_CONFIG_HOME/chalkdust)\n"
            "  --scene NAME        start in scene NAME instead of the warning screen\n"
            "  --mode story|endless  store the game mode before the first scene loads\n"
            "  --help              show this help\n"

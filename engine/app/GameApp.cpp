@@ -23,7 +23,8 @@ GameApp::~GameApp() {
 
 bool GameApp::Prepare() {
     Context& ctx = *context_;
-    const auto prefsDir = options_.prefsDir.empty() ? PrefsStore::DefaultDirectory() : options_.prefsDir;
+    const auto prefsDir =
+        options_.prefsDir.empty() ? PrefsStore::DefaultDirectory() : options_.prefsDir;
     prefs_ = std::make_unique<PrefsStore>(prefsDir, ctx.log);
     prefs_->AttachClock(ctx.time);
     ctx.prefs = prefs_.get();
@@ -33,7 +34,8 @@ bool GameApp::Prepare() {
     if (!ctx.scenes.HasScene(first)) {
         std::string names;
         for (const auto& n : ctx.scenes.SceneNames()) names += (names.empty() ? "" : ", ") + n;
-        std::fprintf(stderr, "chalkdust: no scene named \"%s\" (scenes: %s)\n", first.c_str(), names.c_str());
+        std::fprintf(stderr, "chalkdust: no scene named \"%s\" (scenes: %s)\n", first.c_str(),
+                     names.c_str());
         return false;
     }
     // Systems run in this order every frame; the prefs store ticks last, after the frame's writes.
@@ -48,7 +50,8 @@ bool GameApp::Prepare() {
 bool GameApp::TimeIsUp() const {
     if (options_.frames && framesRun_ >= *options_.frames) return true;
     // Compared in frames, so --seconds 1 at --dt 1/60 is exactly 60 frames.
-    if (options_.seconds && framesRun_ >= static_cast<std::int64_t>(std::llround(*options_.seconds / options_.dt))) {
+    if (options_.seconds &&
+        framesRun_ >= static_cast<std::int64_t>(std::llround(*options_.seconds / options_.dt))) {
         return true;
     }
     return false;
@@ -85,7 +88,8 @@ int RunApplication(int argc, char** argv, const GameDefinition& definition) {
             std::printf("%s %s\n", definition.name.c_str(), definition.version.c_str());
             return 0;
         case CommandLine::Outcome::Error:
-            std::fprintf(stderr, "chalkdust: %s\n\n%s", parsed.error.c_str(), CommandLine::Usage().c_str());
+            std::fprintf(stderr, "chalkdust: %s\n\n%s", parsed.error.c_str(),
+                         CommandLine::Usage().c_str());
             return 2;
         case CommandLine::Outcome::Run:
             break;

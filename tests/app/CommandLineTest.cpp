@@ -8,8 +8,9 @@ namespace {
 using Outcome = CommandLine::Outcome;
 
 TEST(CommandLine, ReadsEveryOption) {
-    const auto r = CommandLine::Parse({"--headless", "--seconds", "2.5", "--frames=10", "--dt", "0.02", "--seed",
-                                       "42", "--prefs-dir", "/tmp/p", "--scene", "School", "--mode", "endless"});
+    const auto r = CommandLine::Parse({"--headless", "--seconds", "2.5", "--frames=10", "--dt",
+                                       "0.02", "--seed", "42", "--prefs-dir", "/tmp/p", "--scene",
+                                       "School", "--mode", "endless"});
     ASSERT_EQ(r.outcome, Outcome::Run) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.seconds, 2.5);
