@@ -138,7 +138,8 @@ ScriptedDevice::Result ScriptedDevice::TouchUp(int finger) {
 
 ScriptedDevice::Result ScriptedDevice::MovePointer(Vec2 referencePixel) {
     if (Result check = CheckPixel(referencePixel); !check) return check;
-    input_.FeedPointerMove(Normalised(referencePixel) * input_.screenSize(), Vec2{0.0f});
+    const Vec2 reference{kReferenceWidth, kReferenceHeight};
+    input_.FeedPointerMove(referencePixel * (input_.screenSize() / reference), Vec2{0.0f});
     return {};
 }
 
