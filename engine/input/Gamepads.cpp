@@ -39,7 +39,8 @@ std::size_t AxisIndex(GamepadAxis axis) {
 }  // namespace
 
 void Gamepads::Closer::operator()(_SDL_GameController* controller) const {
-    SDL_GameControllerClose(controller);
+    // Shutting the subsystem down already freed every controller it had opened.
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) SDL_GameControllerClose(controller);
 }
 
 Gamepads::Gamepads(Log& log) : log_(log) {}

@@ -88,6 +88,7 @@ void TouchControls::Update(const std::vector<Touch>& touches, Vec2 screenSize) {
 }
 
 void TouchControls::Take(const Touch& touch) {
+    if (interfaceHitTest_ && interfaceHitTest_(touch.screenPosition)) return;
     for (TouchControl* control : byPriority_) {
         if (!control->Takes(touch.screenPosition)) continue;
         control->Grab(touch.fingerId, touch.screenPosition);

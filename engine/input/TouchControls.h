@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,11 @@ public:
     bool enabled() const { return enabled_; }
     /// Disabling lets go of every finger the controls hold.
     void SetEnabled(bool enabled);
+
+    /// Answers whether the interface has something to press at a point [px, origin top-left];
+    /// a finger landing there is left to the interface (a menu over the controls).
+    using InterfaceHitTest = std::function<bool(Vec2)>;
+    void SetInterfaceHitTest(InterfaceHitTest hitTest) { interfaceHitTest_ = std::move(hitTest); }
 
     /// The frame's touches, after the touch screen's poll. `screenSize` [px].
     void Update(const std::vector<Touch>& touches, Vec2 screenSize);
@@ -58,6 +64,7 @@ private:
     std::map<std::int64_t, TouchControl*> owners_;
     std::vector<std::int64_t> ownedThisFrame_;
     float turnReferencePixels_ = 0.0f;
+    InterfaceHitTest interfaceHitTest_;
 };
 
 }  // namespace engine

@@ -55,7 +55,8 @@ protected:
             GTEST_SKIP() << "no SDL game-controller layer here: " << SDL_GetError();
     }
     void TearDown() override {
-        input.HandleEvent(SDL_Event{});  // nothing pending refers to a closed pad
+        PumpedFrame();  // the removal of the test's pads reaches the facade
+        EXPECT_EQ(input.gamepadCount(), 0);
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
 

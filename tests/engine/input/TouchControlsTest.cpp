@@ -65,6 +65,16 @@ TEST_F(TouchControlsTest, SecondFingerOnAHeldButtonFallsThroughToTheTurningArea)
     EXPECT_NEAR(input.GetAxis("Mouse X"), 0.05f, 1e-6f);
 }
 
+TEST_F(TouchControlsTest, AFingerLandingOnTheInterfaceIsLeftToIt) {
+    input.SetSimulateMouseWithTouches(false);
+    input.touchControls().SetInterfaceHitTest([](Vec2 p) { return p.y < 360.0f; });
+    device.Tap({1000.0f, 100.0f});  // over the turning area, but a menu button is there
+    device.TouchDown(0, kUseButton);
+    Frame();
+    EXPECT_TRUE(input.interfaceInput().pointerPressed);
+    EXPECT_TRUE(input.GetButtonDown("Fire1")) << "controls outside the interface still work";
+}
+
 TEST_F(TouchControlsTest, DisabledControlsLeaveTouchesFreeForThePointer) {
     input.touchControls().SetEnabled(false);
     device.TouchDown(0, kStickCentre);
