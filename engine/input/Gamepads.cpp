@@ -38,7 +38,7 @@ std::size_t AxisIndex(GamepadAxis axis) {
 
 }  // namespace
 
-void Gamepads::Closer::operator()(_SDL_GameController* controller) const {
+void Gamepads::Closer::operator()(SDL_GameController* controller) const {
     // Shutting the subsystem down already freed every controller it had opened.
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) SDL_GameControllerClose(controller);
 }
@@ -73,7 +73,7 @@ void Gamepads::HandleEvent(const SDL_Event& event) {
 
 void Gamepads::Open(int deviceIndex) {
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return;
-    std::unique_ptr<_SDL_GameController, Closer> controller{SDL_GameControllerOpen(deviceIndex)};
+    std::unique_ptr<SDL_GameController, Closer> controller{SDL_GameControllerOpen(deviceIndex)};
     if (!controller) {
         log_.Warning(std::string("input: could not open gamepad ") + std::to_string(deviceIndex) +
                      ": " + SDL_GetError());
@@ -92,7 +92,7 @@ void Gamepads::Open(int deviceIndex) {
     log_.Info("input: gamepad connected: " + pad.name);
 }
 
-void Gamepads::Close(std::int32_t instanceId) {
+void Gamepads::Close(SDL_JoystickID instanceId) {
     const auto it = pads_.find(instanceId);
     if (it == pads_.end()) return;
     log_.Info("input: gamepad disconnected: " + it->second.name);
@@ -109,12 +109,12 @@ void Gamepads::ReportUnmapped(int deviceIndex) {
                  "SDL_GAMECONTROLLERCONFIG");
 }
 
-void Gamepads::SetAxis(std::int32_t instanceId, int axis, std::int16_t value) {
+void Gamepads::SetAxis(SDL_JoystickID instanceId, int axis, std::int16_t value) {
     if (axis < 0 || axis >= static_cast<int>(kGamepadAxisCount)) return;
     pads_[instanceId].axes[static_cast<std::size_t>(axis)] = Normalised(value);
 }
 
-void Gamepads::SetButton(std::int32_t instanceId, int button, bool down) {
+void Gamepads::SetButton(SDL_JoystickID instanceId, int button, bool down) {
     if (button < 0 || button >= static_cast<int>(kGamepadButtonCount)) return;
     PressLatch& latch = pads_[instanceId].buttons[static_cast<std::size_t>(button)];
     if (down)

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
+#include <SDL_events.h>
+#include <SDL_gamecontroller.h>
+
 #include "engine/core/Math.h"
 #include "engine/input/GamepadControls.h"
 #include "engine/input/PressLatch.h"
-
-struct _SDL_GameController;
-union SDL_Event;
 
 namespace engine {
 
@@ -20,7 +20,8 @@ class Log;
 /// Every connected game controller, opened when SDL reports it and closed when it goes, so a
 /// pad plugged in mid-game works at once. Mappings come from SDL's database and the
 /// SDL_GAMECONTROLLERCONFIG environment variable. Several pads act as one: the larger stick
-/// deflection wins and a button is held while it is held on any pad.
+/// deflection wins and a button is held while it is held on any pad. Only the facade's own
+/// sources include this header, so SDL stays out of the rest of the engine and the game.
 class Gamepads {
 public:
     /// Stick values inside this radius read 0; beyond it they rescale to reach 1 at the rim.
@@ -54,23 +55,23 @@ public:
 
 private:
     struct Closer {
-        void operator()(_SDL_GameController* controller) const;
+        void operator()(SDL_GameController* controller) const;
     };
     struct Pad {
-        std::unique_ptr<_SDL_GameController, Closer> controller;
+        std::unique_ptr<SDL_GameController, Closer> controller;
         std::string name;
         std::array<float, kGamepadAxisCount> axes{};
         std::array<PressLatch, kGamepadButtonCount> buttons{};
     };
 
     void Open(int deviceIndex);
-    void Close(std::int32_t instanceId);
+    void Close(SDL_JoystickID instanceId);
     void ReportUnmapped(int deviceIndex);
-    void SetAxis(std::int32_t instanceId, int axis, std::int16_t value);
-    void SetButton(std::int32_t instanceId, int button, bool down);
+    void SetAxis(SDL_JoystickID instanceId, int axis, std::int16_t value);
+    void SetButton(SDL_JoystickID instanceId, int button, bool down);
 
     Log& log_;
-    std::map<std::int32_t, Pad> pads_;
+    std::map<SDL_JoystickID, Pad> pads_;
     Vec2 leftStick_{0.0f};
     float rightStickX_ = 0.0f;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Context.h"
+#include "engine/input/Gamepads.h"
 #include "engine/input/SdlKey.h"
 
 namespace engine {
@@ -41,11 +42,21 @@ float Held(const Keyboard& keyboard, Key key) {
 Input::Input(Context& context, InputBindings bindings)
     : context_(context),
       bindings_(std::move(bindings)),
-      gamepads_(context.log),
+      gamepads_(std::make_unique<Gamepads>(context.log)),
       scriptedButtons_(bindings_.buttons.size()),
       scriptedAxes_(bindings_.axes.size(), 0.0f),
       buttons_(bindings_.buttons.size()),
       axes_(bindings_.axes.size(), 0.0f) {}
+
+Input::~Input() = default;
+
+int Input::gamepadCount() const {
+    return gamepads_->count();
+}
+
+void Input::Rumble(float low, float high, float seconds) {
+    gamepads_->Rumble(low, high, seconds);
+}
 
 Vec2 Input::screenSize() const {
     return {static_cast<float>(std::max(context_.screenWidth, 1)),
@@ -60,7 +71,7 @@ void Input::PollInput() {
     const Touch* primary = TrackPrimaryFinger();
     keyboard_.Latch();
     mouse_.Latch();
-    gamepads_.Latch();
+    gamepads_->Latch();
     for (PressLatch& b : scriptedButtons_) b.Latch();
     LatchButtons();
     LatchAxes();
@@ -104,9 +115,9 @@ void Input::LatchButtons() {
         for (Key key : binding.keys) held = held || keyboard_.state(key).held;
         for (int button : binding.mouseButtons) held = held || mouse_.button(button).held;
         for (GamepadButton button : binding.gamepadButtons)
-            held = held || gamepads_.button(button).held;
+            held = held || gamepads_->button(button).held;
         for (GamepadAxis trigger : binding.gamepadTriggers)
-            held = held || gamepads_.triggerHeld(trigger);
+            held = held || gamepads_->triggerHeld(trigger);
         buttons_[i].Latch(held);
     }
 }
@@ -127,18 +138,18 @@ float Input::SourceValue(const AxisSource& source) const {
             return (Held(keyboard_, source.positive) - Held(keyboard_, source.negative)) *
                    source.scale;
         case Kind::LeftStickX:
-            return gamepads_.leftStick().x * source.scale;
+            return gamepads_->leftStick().x * source.scale;
         case Kind::LeftStickForward:
-            return -gamepads_.leftStick().y * source.scale;
+            return -gamepads_->leftStick().y * source.scale;
         case Kind::RightStickXPerSecond:
-            return gamepads_.rightStickX() * source.scale * context_.time.unscaledDeltaTime();
+            return gamepads_->rightStickX() * source.scale * context_.time.unscaledDeltaTime();
         case Kind::PointerX:
             return mouse_.motion().x * source.scale;
         case Kind::Wheel:
             return mouse_.scroll() * source.scale;
         case Kind::GamepadButtonSteps: {
-            const float up = gamepads_.button(source.positiveButton).down ? 1.0f : 0.0f;
-            const float down = gamepads_.button(source.negativeButton).down ? 1.0f : 0.0f;
+            const float up = gamepads_->button(source.positiveButton).down ? 1.0f : 0.0f;
+            const float down = gamepads_->button(source.negativeButton).down ? 1.0f : 0.0f;
             return (up - down) * source.scale;
         }
         case Kind::TouchStickX:
@@ -152,8 +163,8 @@ float Input::SourceValue(const AxisSource& source) const {
 }
 
 void Input::LatchAnyKey() {
-    bool held = keyboard_.anyKeyHeld() || mouse_.anyButtonHeld() || gamepads_.anyButtonHeld();
-    bool down = keyboard_.anyKeyDown() || mouse_.anyButtonDown() || gamepads_.anyButtonDown();
+    bool held = keyboard_.anyKeyHeld() || mouse_.anyButtonHeld() || gamepads_->anyButtonHeld();
+    bool down = keyboard_.anyKeyDown() || mouse_.anyButtonDown() || gamepads_->anyButtonDown();
     for (const PressLatch& b : scriptedButtons_) {
         held = held || b.state().held;
         down = down || b.state().down;
@@ -387,7 +398,7 @@ void Input::HandleEvent(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
             break;
         default:
-            gamepads_.HandleEvent(event);
+            gamepads_->HandleEvent(event);
             break;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -9,7 +10,6 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
-#include "engine/input/Gamepads.h"
 #include "engine/input/InputBindings.h"
 #include "engine/input/InterfaceInput.h"
 #include "engine/input/Key.h"
@@ -26,6 +26,7 @@ union SDL_Event;
 namespace engine {
 
 class Context;
+class Gamepads;
 
 /// The input facade every part of the game reads: named axes and buttons merged from
 /// keyboard, mouse, gamepads and the on-screen touch controls, keys, the pointer, touches and
@@ -35,6 +36,7 @@ class Context;
 class Input : public EngineSystem {
 public:
     explicit Input(Context& context, InputBindings bindings = InputBindings::Defaults());
+    ~Input() override;
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
@@ -83,7 +85,7 @@ public:
     const InterfaceInput& interfaceInput() const { return interface_; }
     TouchControls& touchControls() { return touchControls_; }
     const TouchControls& touchControls() const { return touchControls_; }
-    int gamepadCount() const { return gamepads_.count(); }
+    int gamepadCount() const;
 
     /// A free touch also acts as the left pointer button at its position (on by default, as
     /// in the reference engine; the game turns it off).
@@ -100,7 +102,7 @@ public:
     void ApplyCursorState();
 
     /// Vibrates the gamepads, strengths 0..1.
-    void Rumble(float low, float high, float seconds) { gamepads_.Rumble(low, high, seconds); }
+    void Rumble(float low, float high, float seconds);
 
     // Device events between frames, from HandleEvent and from the scripted device.
     void FeedKey(Key key, bool down);
@@ -145,7 +147,7 @@ private:
     InputBindings bindings_;
     Keyboard keyboard_;
     Mouse mouse_;
-    Gamepads gamepads_;
+    std::unique_ptr<Gamepads> gamepads_;
     TouchScreen touchScreen_;
     TouchControls touchControls_;
 
