@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/input/GamepadControls.h"
+#include "engine/input/Key.h"
+
+namespace engine {
+
+/// What feeds one named button. It is held while any of its sources is held; the on-screen
+/// button with the same name and a scripted hold of the name count too.
+struct ButtonBinding {
+    std::string name;
+    std::vector<Key> keys;
+    /// 0 left, 1 right, 2 middle.
+    std::vector<int> mouseButtons;
+    std::vector<GamepadButton> gamepadButtons;
+    /// Triggers held past Gamepads::kTriggerPressed.
+    std::vector<GamepadAxis> gamepadTriggers;
+};
+
+/// One source of a named axis and its scale. The axis reads the source with the larger
+/// deflection, so a key and a stick on the same axis never add up.
+struct AxisSource {
+    enum class Kind {
+        /// `positive` minus `negative` held: -1, 0 or 1.
+        Keys,
+        /// Left stick, x right.
+        LeftStickX,
+        /// Left stick, y forward (pushed away from the player).
+        LeftStickForward,
+        /// Right stick x, times the unscaled frame time: a rate per second.
+        RightStickXPerSecond,
+        /// Pointer motion this frame [px].
+        PointerX,
+        /// Wheel notches this frame.
+        Wheel,
+        /// `positive` minus `negative` gamepad button gone down this frame.
+        GamepadButtonSteps,
+        /// The on-screen stick, x right.
+        TouchStickX,
+        /// The on-screen stick, y forward.
+        TouchStickForward,
+        /// Drag on the turning area this frame [px of a 1280-wide screen].
+        TouchTurn,
+    };
+    Kind kind = Kind::Keys;
+    float scale = 1.0f;
+    Key negative = Key::Unknown;
+    Key positive = Key::Unknown;
+    GamepadButton negativeButton = GamepadButton::Count;
+    GamepadButton positiveButton = GamepadButton::Count;
+};
+
+struct AxisBinding {
+    std::string name;
+    std::vector<AxisSource> sources;
+};
+
+/// The named inputs the game reads and what feeds each.
+struct InputBindings {
+    std::vector<ButtonBinding> buttons;
+    std::vector<AxisBinding> axes;
+
+    /// The game's controls (docs/input.md has the table).
+    static InputBindings Defaults();
+};
+
+}  // namespace engine

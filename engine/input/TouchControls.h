@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchButton.h"
+#include "engine/input/TouchStick.h"
+#include "engine/input/TouchTurnArea.h"
+#include "engine/render/OverlayBatch.h"
+
+namespace engine {
+
+/// The on-screen controls: a movement stick (bottom left), a turning area (the right half)
+/// and buttons for "Fire1", "Run", "Look Behind" and "Pause" (bottom and top right). They
+/// feed the same named inputs as keyboard and pad. Laid out on a 1280x720 reference scaled
+/// to fit the screen. While disabled they take no fingers and draw nothing.
+class TouchControls {
+public:
+    TouchControls();
+    TouchControls(const TouchControls&) = delete;
+    TouchControls& operator=(const TouchControls&) = delete;
+
+    bool enabled() const { return enabled_; }
+    /// Disabling lets go of every finger the controls hold.
+    void SetEnabled(bool enabled);
+
+    /// Answers whether the interface has something to press at a point [px, origin top-left];
+    /// a finger landing there is left to the interface (a menu over the controls).
+    using InterfaceHitTest = std::function<bool(Vec2)>;
+    void SetInterfaceHitTest(InterfaceHitTest hitTest) { interfaceHitTest_ = std::move(hitTest); }
+
+    /// The frame's touches, after the touch screen's poll. `screenSize` [px].
+    void Update(const std::vector<Touch>& touches, Vec2 screenSize);
+
+    /// x right, y forward, length at most 1.
+    Vec2 stick() const { return stick_.value(); }
+    /// This frame's drag on the turning area in pixels of a 1280-wide screen.
+    float turnReferencePixels() const { return turnReferencePixels_; }
+    /// A touch button for the named button is held.
+    bool ButtonHeld(std::string_view name) const;
+    /// A control held this finger during this frame, so it is no free touch (for the
+    /// interface, the simulated pointer, any-key).
+    bool Owns(std::int64_t fingerId) const;
+
+    /// Appends the visible controls [px, origin top-left].
+    void Draw(OverlayBatch& batch) const;
+
+private:
+    void Layout(Vec2 screenSize);
+    void Take(const Touch& touch);
+    void ReleaseAll();
+
+    bool enabled_ = false;
+    TouchStick stick_;
+    TouchTurnArea turn_;
+    std::vector<TouchButton> buttons_;
+    /// In the order a landing finger tries them: buttons sit on top of the turning area.
+    std::vector<TouchControl*> byPriority_;
+    std::map<std::int64_t, TouchControl*> owners_;
+    std::vector<std::int64_t> ownedThisFrame_;
+    float turnReferencePixels_ = 0.0f;
+    InterfaceHitTest interfaceHitTest_;
+};
+
+}  // namespace engine
