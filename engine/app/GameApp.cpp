@@ -5,6 +5,7 @@
 
 #include "engine/app/CommandLine.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace engine {
@@ -17,8 +18,11 @@ GameApp::GameApp(LaunchOptions options, GameDefinition definition)
 GameApp::~GameApp() {
     // The scene's objects go before the services they registered with.
     context_->world.DestroyAll();
-    context_.reset();
+    context_->systems.clear();
+    input_.reset();
     if (prefs_) prefs_->Save();
+    prefs_.reset();
+    context_.reset();
 }
 
 bool GameApp::Prepare() {
@@ -29,6 +33,9 @@ bool GameApp::Prepare() {
     prefs_->AttachClock(ctx.time);
     ctx.prefs = prefs_.get();
 
+    input_ = std::make_unique<Input>(ctx);
+    ctx.input = input_.get();
+
     if (definition_.registerScenes) definition_.registerScenes(ctx);
     const std::string first = options_.scene.empty() ? definition_.firstScene : options_.scene;
     if (!ctx.scenes.HasScene(first)) {
@@ -38,7 +45,9 @@ bool GameApp::Prepare() {
                      names.c_str());
         return false;
     }
-    // Systems run in this order every frame; the prefs store ticks last, after the frame's writes.
+    // Systems run in this order every frame: input first, so everything sees this frame's
+    // presses; the prefs store ticks last, after the frame's writes.
+    ctx.systems.push_back(input_.get());
     ctx.systems.push_back(prefs_.get());
 
     if (!options_.mode.empty()) prefs_->SetString("CurrentMode", options_.mode);

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Input;
 class PrefsStore;
 
 /// One game: assembles the Context and its services, loads the first scene and runs frames.
@@ -32,6 +33,7 @@ private:
     GameDefinition definition_;
     std::unique_ptr<Context> context_;
     std::unique_ptr<PrefsStore> prefs_;
+    std::unique_ptr<Input> input_;
     std::int64_t framesRun_ = 0;
 };
 
