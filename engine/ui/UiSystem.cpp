@@ -177,6 +177,15 @@ std::optional<UiRect> UiSystem::ScreenRect(const GameObject& object) {
     return e->screenRect;
 }
 
+std::optional<UiRect> UiSystem::CanvasRect(const GameObject& object) {
+    Relayout();
+    const UiElement* e = layout_.Find(object);
+    if (e == nullptr || e->canvasScale <= 0.0f) return std::nullopt;
+    const float s = e->canvasScale;
+    return UiRect{e->screenRect.x / s, e->screenRect.y / s, e->screenRect.width / s,
+                  e->screenRect.height / s};
+}
+
 GameObject* UiSystem::HitTest(Vec2 position) {
     Relayout();
     const UiElement* e = layout_.HitTest(position);

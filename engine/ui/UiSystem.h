@@ -50,6 +50,11 @@ public:
 
     /// Where an element is on screen now [px, top-left origin]; empty when it is not shown.
     std::optional<UiRect> ScreenRect(const GameObject& object);
+    /// The same in its canvas's units (reference pixels, top-left origin).
+    std::optional<UiRect> CanvasRect(const GameObject& object);
+    /// The pointer was over an element that takes it in this frame's interface stage (so a
+    /// click there is the interface's, not the game's).
+    bool pointerOverInterface() const { return !hovered_.empty(); }
     /// The element the pointer would hit at `position` [px], after a fresh layout.
     GameObject* HitTest(Vec2 position);
     /// The field with the focus, if any.

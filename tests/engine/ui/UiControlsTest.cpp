@@ -124,10 +124,12 @@ TEST(HoverTest, PointerEnterAndLeaveFireOnceEach) {
     scene.Frame(2);
     EXPECT_EQ(counter.enters, 1);
     EXPECT_EQ(counter.exits, 0);
+    EXPECT_TRUE(scene.ui.pointerOverInterface());
     scene.MoveTo(UiTestScene::Screen({300.0f, 0.0f}));
     scene.Frame(3);
     EXPECT_EQ(counter.enters, 1);
     EXPECT_EQ(counter.exits, 1);
+    EXPECT_FALSE(scene.ui.pointerOverInterface());
     (void)child;
 }
 

@@ -53,6 +53,7 @@ TEST(UiLayoutTest, ReferencePositionsKeepTheirMeaningOnAnyScreen) {
         EXPECT_FLOAT_EQ(rect->center().x, c.centre.x) << c.width;
         EXPECT_FLOAT_EQ(rect->center().y, c.centre.y) << c.width;
         EXPECT_FLOAT_EQ(rect->width, c.side) << c.width;
+        EXPECT_EQ(scene.ui.CanvasRect(marker), (UiRect{1149.0f, 32.5f, 50.0f, 50.0f})) << c.width;
     }
 }
 
