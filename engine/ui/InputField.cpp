@@ -75,7 +75,8 @@ void InputField::Assign(std::string value, bool sendCallback) {
     if (chars == chars_) return;
     chars_ = std::move(chars);
     text_ = Encode(chars_);
-    caret_ = std::min(caret_, chars_.size());
+    // The game appends keypad digits this way; typing carries on after them.
+    caret_ = chars_.size();
     if (sendCallback) onValueChanged.Invoke(text_);
 }
 

@@ -72,7 +72,7 @@ public:
     UiEventOf<std::string> onSubmit;
 
     const std::string& text() const { return text_; }
-    /// Cut at the character limit; listeners hear a change.
+    /// Cut at the character limit; the caret goes to the end; listeners hear a change.
     void SetText(std::string value);
     void SetTextWithoutNotify(std::string value);
 

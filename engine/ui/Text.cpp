@@ -112,7 +112,7 @@ void Text::Populate(UiPainter& painter, const UiElement& e) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const float lineTop = top + layout_.lineHeight() * static_cast<float>(i);
         if (verticalOverflow == VerticalOverflow::Truncate && i > 0 &&
-            lineTop + layout_.height() / static_cast<float>(lines.size()) > r.bottom() + 0.5f) {
+            lineTop + layout_.fontHeight() > r.bottom() + 0.5f) {
             break;
         }
         const float x = editor_.active ? editorX : AlignX(r, lines[i].width);

@@ -38,6 +38,8 @@ public:
     const std::vector<Line>& lines() const { return lines_; }
     float ascent() const { return ascent_; }
     float lineHeight() const { return lineHeight_; }
+    /// Ascent to descent of one line [px].
+    float fontHeight() const { return fontHeight_; }
     /// From the first line's top to the last line's bottom [px].
     float height() const;
     float width() const;

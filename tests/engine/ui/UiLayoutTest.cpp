@@ -186,6 +186,16 @@ TEST_F(TextTest, LineBreaksWrappingAndAlignment) {
     EXPECT_NEAR(right.bounds.right(), 840.0f, 3.0f);
 }
 
+TEST_F(TextTest, TruncatingDropsLinesBelowTheElement) {
+    text->text = "1\n2\n3\n4\n5\n6\n7\n8\n9\n0\n1\n2";
+    EXPECT_EQ(Draw().texturedQuads, 12);
+    text->verticalOverflow = Text::VerticalOverflow::Truncate;
+    const Drawn cut = Draw();
+    EXPECT_LT(cut.texturedQuads, 12);
+    EXPECT_GT(cut.texturedQuads, 4);
+    EXPECT_LE(cut.bounds.bottom(), 460.0f);
+}
+
 TEST(TextFontTest, MissingFontIsReportedOnceAndDrawsNothing) {
     Context ctx;
     int errors = 0;
