@@ -14,6 +14,11 @@ namespace {
 // A sound whose clock lands on its length within this ends in that frame, so a clip of
 // exactly n frames does not hang on for one more because of float rounding.
 constexpr double kEndSlack = 1e-6;
+
+/// OpenAL rejects NaN and negative gains and distances; bad scene values fall back.
+float Finite(float v, float fallback) {
+    return std::isfinite(v) ? std::max(0.0f, v) : fallback;
+}
 }  // namespace
 
 AudioSource::~AudioSource() {
@@ -75,7 +80,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
     if (!isActiveAndEnabled() || !oneShot) return;
     AudioVoice voice;
     voice.clip = std::move(oneShot);
-    voice.volumeScale = std::max(0.0f, volumeScale);
+    voice.volumeScale = Finite(volumeScale, 0.0f);
     if (AudioSystem* s = System()) voice.serial = s->ClaimOneShot(*this);
     StartVoice(voice);
     oneShots_.push_back(std::move(voice));
@@ -137,10 +142,10 @@ void AudioSource::Advance(double realSeconds) {
 
 void AudioSource::SyncOutput(Vec3 listenerPosition) {
     if (system_ == nullptr) return;
-    const float blend = std::clamp(spatialBlend, 0.0f, 1.0f);
+    const float blend = std::min(Finite(spatialBlend, 1.0f), 1.0f);
     // A partly spatial source is heard from part of the way between the ears and the object.
     const Vec3 position = listenerPosition + blend * (transform().position() - listenerPosition);
-    const float gain = std::max(0.0f, volume) * system_->GroupGain(group);
+    const float gain = Finite(volume, 0.0f) * system_->GroupGain(group);
     SyncVoice(main_, position, gain, loop);
     for (AudioVoice& v : oneShots_) SyncVoice(v, position, gain * v.volumeScale, false);
 }
@@ -149,7 +154,8 @@ void AudioSource::SyncVoice(AudioVoice& voice, Vec3 position, float gain, bool l
     if (!voice.output) return;
     AlSource& out = *voice.output;
     out.SetPosition(position);
-    out.SetDistances(std::max(0.0f, minDistance), std::max(minDistance, maxDistance));
+    const float nearest = Finite(minDistance, 1.0f);
+    out.SetDistances(nearest, std::max(nearest, Finite(maxDistance, 500.0f)));
     out.SetGain(gain);
     out.SetLooping(looping);
     const float p = SafePitch();

@@ -1,10 +1,16 @@
 #include "engine/ui/UiPainter.h"
 
+#include <cmath>
+
 namespace engine {
 
 void UiPainter::Quad(const UiRect& r, Vec4 color, const std::shared_ptr<Texture>& texture, Vec4 uv,
                      Vec4 clip) {
-    if (r.width <= 0.0f || r.height <= 0.0f || color.a <= 0.0f) return;
+    // Written so that NaN sizes or places from bad scene values draw nothing.
+    if (!(r.width > 0.0f && r.height > 0.0f && color.a > 0.0f)) return;
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.right()) ||
+        !std::isfinite(r.bottom()))
+        return;
     auto& draws = batch_.draws;
     if (draws.empty() || draws.back().texture != texture || draws.back().clip != clip ||
         draws.back().firstIndex + draws.back().indexCount != batch_.indices.size()) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "AudioTestScene.h"
 #include "engine/core/GameObject.h"
 
@@ -192,6 +195,20 @@ TEST_P(AudioSourceTest, DestroyedSourceLeavesTheSystemWorking) {
     EXPECT_TRUE(next.isPlaying());
     scene.Frames(1);
     EXPECT_FALSE(next.isPlaying());
+}
+
+TEST_P(AudioSourceTest, BadSceneValuesKeepTheClock) {
+    source.volume = std::nanf("");
+    source.spatialBlend = std::nanf("");
+    source.minDistance = -5.0f;
+    source.maxDistance = std::numeric_limits<float>::infinity();
+    source.clip = MakeClip(0.25);
+    source.Play();
+    source.PlayOneShot(MakeClip(0.25), std::nanf(""));
+    scene.Frames(2);
+    EXPECT_TRUE(source.isPlaying());
+    scene.Frames(1);
+    EXPECT_FALSE(source.isPlaying());
 }
 
 }  // namespace
