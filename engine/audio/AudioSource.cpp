@@ -170,6 +170,12 @@ void AudioSource::SyncVoice(AudioVoice& voice, Vec3 position, float gain, bool l
     }
 }
 
+int AudioSource::deviceVoiceCount() const {
+    int n = main_.output ? 1 : 0;
+    for (const AudioVoice& v : oneShots_) n += v.output ? 1 : 0;
+    return n;
+}
+
 bool AudioSource::HasOneShot(std::uint64_t serial) const {
     return std::any_of(oneShots_.begin(), oneShots_.end(),
                        [&](const AudioVoice& v) { return v.serial == serial; });

@@ -58,6 +58,8 @@ public:
     void SetTime(float seconds);
     /// One-shots sounding now.
     int oneShotCount() const { return static_cast<int>(oneShots_.size()); }
+    /// Sounds that reach the device now (0 on the null device).
+    int deviceVoiceCount() const;
 
     // Driven by the AudioSystem.
     void Advance(double realSeconds);

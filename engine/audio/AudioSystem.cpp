@@ -44,6 +44,12 @@ float AudioSystem::GroupGain(AudioGroup group) const {
     return master_ * (group == AudioGroup::Music ? music_ : effects_);
 }
 
+int AudioSystem::deviceVoiceCount() const {
+    int n = 0;
+    for (const AudioSource* s : sources_) n += s->deviceVoiceCount();
+    return n;
+}
+
 void AudioSystem::PollInput() {
     const double seconds = context_.time.unscaledDeltaTime();
     // A source may stop another from its callbacks some day; walk a snapshot.

@@ -39,6 +39,8 @@ public:
     float musicVolume() const { return music_; }
     float effectsVolume() const { return effects_; }
     float GroupGain(AudioGroup group) const;
+    /// Sounds reaching the device now, across every source (for the debug overlay).
+    int deviceVoiceCount() const;
 
     /// Step 2, before anything reads `isPlaying`: the sounds advance by this frame's real time.
     void PollInput() override;

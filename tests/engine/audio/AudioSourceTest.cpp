@@ -60,6 +60,19 @@ TEST_P(AudioSourceTest, OneShotsOverlapAndKeepTheSourcePlaying) {
     EXPECT_FALSE(source.isPlaying());
 }
 
+TEST_P(AudioSourceTest, TheDeviceFollowsTheClock) {
+    const int perSound = GetParam() ? 0 : 1;
+    source.clip = MakeClip(0.35);
+    source.Play();
+    source.PlayOneShot(MakeClip(0.15));
+    scene.Frames(1);
+    EXPECT_EQ(scene.audio->deviceVoiceCount(), 2 * perSound);
+    scene.Frames(1);
+    EXPECT_EQ(scene.audio->deviceVoiceCount(), perSound);
+    source.Stop();
+    EXPECT_EQ(scene.audio->deviceVoiceCount(), 0);
+}
+
 TEST_P(AudioSourceTest, StopEndsTheClipAndEveryOneShot) {
     source.clip = MakeClip(5.0);
     source.Play();
