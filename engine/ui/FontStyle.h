@@ -6,6 +6,10 @@ namespace engine {
 /// Values combine as flags (Bold | Underline is 5).
 enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3, Underline = 4 };
 
+constexpr FontStyle operator|(FontStyle a, FontStyle b) {
+    return static_cast<FontStyle>(static_cast<int>(a) | static_cast<int>(b));
+}
+
 inline bool HasStyle(FontStyle style, FontStyle flag) {
     return (static_cast<int>(style) & static_cast<int>(flag)) != 0;
 }

@@ -104,7 +104,9 @@ void UiSystem::UpdateHover(const std::vector<GameObject*>& chain) {
     const auto contains = [](const auto& list, const GameObject* o) {
         return std::any_of(list.begin(), list.end(), [&](const auto& x) { return x == o; });
     };
-    const std::vector<Ref<GameObject>> previous = std::move(hovered_);
+    std::vector<Ref<GameObject>> previous = std::move(hovered_);
+    // An element hidden while hovered leaves quietly, and enters afresh when shown again.
+    std::erase_if(previous, [](const Ref<GameObject>& o) { return !o || !o->activeInHierarchy(); });
     hovered_.assign(chain.begin(), chain.end());
     for (const Ref<GameObject>& old : previous) {
         GameObject* o = old.get();

@@ -130,6 +130,16 @@ TEST(HoverTest, PointerEnterAndLeaveFireOnceEach) {
     EXPECT_EQ(counter.enters, 1);
     EXPECT_EQ(counter.exits, 1);
     EXPECT_FALSE(scene.ui.pointerOverInterface());
+
+    // Hidden while hovered: no leave event, and a fresh enter once shown again.
+    scene.MoveTo(UiTestScene::Screen({0.0f, 0.0f}));
+    scene.Frame();
+    entry.SetActive(false);
+    scene.Frame(2);
+    entry.SetActive(true);
+    scene.Frame(2);
+    EXPECT_EQ(counter.enters, 3);
+    EXPECT_EQ(counter.exits, 1);
     (void)child;
 }
 
