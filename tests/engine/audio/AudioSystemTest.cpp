@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "AudioTestScene.h"
 
 namespace engine::test {
@@ -23,7 +25,8 @@ TEST(AudioSystemTest, MissingDeviceFallsBackToTheNullDeviceWithOneLogLine) {
 }
 
 TEST(AudioSystemTest, OpenAlNullDriverOpensQuietly) {
-    AudioTestScene scene;  // the tests run with ALSOFT_DRIVERS=null
+    if (std::getenv("ALSOFT_DRIVERS") == nullptr) GTEST_SKIP() << "ctest sets ALSOFT_DRIVERS=null";
+    AudioTestScene scene;
     EXPECT_FALSE(scene.audio->usingNullDevice());
     EXPECT_TRUE(scene.logLines.empty());
 }
