@@ -61,7 +61,7 @@ TEST_P(AudioSourceTest, OneShotsOverlapAndKeepTheSourcePlaying) {
 }
 
 TEST_P(AudioSourceTest, TheDeviceFollowsTheClock) {
-    const int perSound = GetParam() ? 0 : 1;
+    const int perSound = scene.audio->usingNullDevice() ? 0 : 1;
     source.clip = MakeClip(0.35);
     source.Play();
     source.PlayOneShot(MakeClip(0.15));
