@@ -106,6 +106,16 @@ struct FieldTraits<Vec3> {
     }
 };
 
+/// Two-component vectors (interface positions and sizes) are listed as Vec3 with z = 0.
+template <>
+struct FieldTraits<Vec2> {
+    static FieldValue Get(const Vec2& v) { return Vec3(v, 0.0f); }
+    static bool Set(Vec2& v, const FieldValue& in) {
+        if (const auto* p = std::get_if<Vec3>(&in)) return v = Vec2(*p), true;
+        return false;
+    }
+};
+
 template <>
 struct FieldTraits<Vec4> {
     static FieldValue Get(const Vec4& v) { return v; }

@@ -100,7 +100,7 @@ protected:
 private:
     template <class R, class... Args, class Self, std::size_t... I>
     static std::optional<FieldValue> CallWith(Self* self, R (Self::*method)(Args...),
-                                              std::span<const FieldValue> args,
+                                              [[maybe_unused]] std::span<const FieldValue> args,
                                               std::index_sequence<I...>) {
         std::tuple<std::decay_t<Args>...> values;
         const bool fits =

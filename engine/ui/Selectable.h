@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiComponent.h"
+#include "engine/ui/UiEventHandler.h"
+#include "engine/ui/UiInput.h"
+
+namespace engine {
+
+/// The base of the controls: it can be selected, pressed and hovered, and tints its target
+/// graphic for each state. A non-interactable control takes no clicks and cannot be selected.
+class Selectable : public UiComponent, public UiEventHandler {
+public:
+    bool interactable = true;
+    /// Tinted by the state; the Graphic on the same object when empty.
+    Ref<Graphic> targetGraphic;
+    Vec4 normalColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Vec4 highlightedColor{0.96f, 0.96f, 0.96f, 1.0f};
+    Vec4 pressedColor{0.784f, 0.784f, 0.784f, 1.0f};
+    Vec4 selectedColor{0.96f, 0.96f, 0.96f, 1.0f};
+    Vec4 disabledColor{0.784f, 0.784f, 0.784f, 0.5f};
+
+    bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
+    /// Makes this the selected element of the selection system.
+    void Select();
+    bool hovered() const { return hovered_; }
+    bool pressed() const { return pressed_; }
+    bool selected() const { return selected_; }
+
+    /// This frame's keys, while this element is selected (interface stage).
+    virtual void OnKeys(const UiInput& /*input*/) {}
+
+    void OnDisable() override;
+    void UpdateVisuals() override;
+    void OnPointerEnter() override { hovered_ = true; }
+    void OnPointerExit() override { hovered_ = false; }
+    bool WantsPointerPress() const override { return true; }
+    void OnPointerDown(Vec2 position) override;
+    void OnPointerUp(Vec2 position) override;
+    void OnSelect() override { selected_ = true; }
+    void OnDeselect() override { selected_ = false; }
+
+protected:
+    void InspectSelectable(Inspector& in);
+
+private:
+    bool hovered_ = false;
+    bool pressed_ = false;
+    bool selected_ = false;
+};
+
+}  // namespace engine
