@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "engine/app/CommandLine.h"
+#include "engine/app/InterfaceBridge.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -19,6 +22,8 @@ GameApp::~GameApp() {
     // The scene's objects go before the services they registered with.
     context_->world.DestroyAll();
     context_->systems.clear();
+    audio_.reset();
+    ui_.reset();
     input_.reset();
     if (prefs_) prefs_->Save();
     prefs_.reset();
@@ -35,6 +40,14 @@ bool GameApp::Prepare() {
 
     input_ = std::make_unique<Input>(ctx);
     ctx.input = input_.get();
+    ui_ = std::make_unique<UiSystem>(ctx);
+    ui_->SetInputSource([input = input_.get()] { return InterfaceInputFrom(*input); });
+    ctx.ui = ui_.get();
+    AudioSettings audioSettings;
+    // A headless run is silent by design, so it says nothing about a missing sound card.
+    audioSettings.nullDevice = options_.headless;
+    audio_ = std::make_unique<AudioSystem>(ctx, audioSettings);
+    ctx.audio = audio_.get();
 
     if (definition_.registerScenes) definition_.registerScenes(ctx);
     const std::string first = options_.scene.empty() ? definition_.firstScene : options_.scene;
@@ -48,6 +61,8 @@ bool GameApp::Prepare() {
     // Systems run in this order every frame: input first, so everything sees this frame's
     // presses; the prefs store ticks last, after the frame's writes.
     ctx.systems.push_back(input_.get());
+    ctx.systems.push_back(ui_.get());
+    ctx.systems.push_back(audio_.get());
     ctx.systems.push_back(prefs_.get());
 
     if (!options_.mode.empty()) prefs_->SetString("CurrentMode", options_.mode);

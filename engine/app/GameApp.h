@@ -8,8 +8,10 @@
 
 namespace engine {
 
+class AudioSystem;
 class Input;
 class PrefsStore;
+class UiSystem;
 
 /// One game: assembles the Context and its services, loads the first scene and runs frames.
 class GameApp {
@@ -34,6 +36,8 @@ private:
     std::unique_ptr<Context> context_;
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<Input> input_;
+    std::unique_ptr<UiSystem> ui_;
+    std::unique_ptr<AudioSystem> audio_;
     std::int64_t framesRun_ = 0;
 };
 
