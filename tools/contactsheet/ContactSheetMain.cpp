@@ -1,7 +1,8 @@
-// chalkdust_contactsheet ASSET_DIR OUT.png
+// chalkdust_contactsheet ASSET_DIR OUT.png [ID_PREFIX [CELL_PIXELS]]
 // Lays every texture, sprite, interface picture and sky of the manifest on one sheet, labelled
 // with its id, over a grey checker that shows transparency.
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,20 +13,23 @@
 
 namespace {
 
-constexpr int kCell = 128;
 constexpr int kPad = 8;
 constexpr int kLabel = 10;
-constexpr int kColumns = 10;
-constexpr int kCellW = kCell + kPad;
-constexpr int kCellH = kCell + kLabel + kPad;
 constexpr int kHeading = 20;
+
+struct Layout {
+    int cell = 128;
+    int columns = 10;
+    int cellW() const { return cell + kPad; }
+    int cellH() const { return cell + kLabel + kPad; }
+};
 
 struct Item {
     std::string id;
     std::shared_ptr<engine::Sprite> sprite;
 };
 
-void DrawChecker(assetgen::Canvas& sheet, int x, int y) {
+void DrawChecker(assetgen::Canvas& sheet, int x, int y, int kCell) {
     for (int j = 0; j < kCell; ++j) {
         for (int i = 0; i < kCell; ++i) {
             bool light = ((i / 8) + (j / 8)) % 2 == 0;
@@ -35,8 +39,8 @@ void DrawChecker(assetgen::Canvas& sheet, int x, int y) {
     }
 }
 
-void DrawItem(assetgen::Canvas& sheet, const Item& item, int x, int y) {
-    DrawChecker(sheet, x, y);
+void DrawItem(assetgen::Canvas& sheet, const Item& item, int x, int y, int kCell) {
+    DrawChecker(sheet, x, y, kCell);
     const engine::Texture& texture = *item.sprite->texture;
     int rx = static_cast<int>(item.sprite->rect.x), ry = static_cast<int>(item.sprite->rect.y);
     int rw = std::max(1, static_cast<int>(item.sprite->rect.z));
@@ -64,10 +68,14 @@ void DrawItem(assetgen::Canvas& sheet, const Item& item, int x, int y) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: chalkdust_contactsheet ASSET_DIR OUT.png\n";
+    if (argc < 3 || argc > 5) {
+        std::cerr << "usage: chalkdust_contactsheet ASSET_DIR OUT.png [ID_PREFIX [CELL_PIXELS]]\n";
         return 2;
     }
+    std::string prefix = argc > 3 ? argv[3] : "";
+    Layout layout;
+    if (argc > 4) layout.cell = std::clamp(std::atoi(argv[4]), 32, 1024);
+    if (argc > 4) layout.columns = std::max(1, 1400 / layout.cellW());
     engine::Log log;
     engine::AssetLibrary library(argv[1], log);
     const char* kinds[] = {"texture", "sky", "sprite", "picture"};
@@ -76,25 +84,27 @@ int main(int argc, char** argv) {
     for (const char* kind : kinds) {
         std::vector<Item> items;
         for (const engine::ManifestEntry& entry : library.manifest().entries()) {
-            if (entry.kind == kind) items.push_back({entry.id, library.GetSprite(entry.id)});
+            if (entry.kind == kind && entry.id.rfind(prefix, 0) == 0) items.push_back({entry.id, library.GetSprite(entry.id)});
         }
-        rows += static_cast<int>((items.size() + kColumns - 1) / kColumns);
+        if (items.empty()) continue;
+        rows += static_cast<int>((items.size() + layout.columns - 1) / layout.columns);
         groups.emplace_back(kind, std::move(items));
     }
-    int width = kColumns * kCellW + kPad;
-    int height = rows * kCellH + static_cast<int>(groups.size()) * kHeading + kPad;
+    int width = layout.columns * layout.cellW() + kPad;
+    int height = rows * layout.cellH() + static_cast<int>(groups.size()) * kHeading + kPad;
     assetgen::Canvas sheet(width, height);
     sheet.FillRect(0, 0, width, height, {28, 30, 34, 255});
     int y = kPad;
     for (const auto& [kind, items] : groups) {
-        assetgen::PixelFont::Draw(sheet, kPad, y + 4, 2, {250, 220, 120, 255}, kind + "s");
+        std::string heading = std::string(kind) == "sky" ? "skies" : kind + std::string("s");
+        assetgen::PixelFont::Draw(sheet, kPad, y + 4, 2, {250, 220, 120, 255}, heading);
         y += kHeading;
         for (std::size_t i = 0; i < items.size(); ++i) {
-            int column = static_cast<int>(i % kColumns);
-            if (i > 0 && column == 0) y += kCellH;
-            DrawItem(sheet, items[i], kPad + column * kCellW, y);
+            int column = static_cast<int>(i % static_cast<std::size_t>(layout.columns));
+            if (i > 0 && column == 0) y += layout.cellH();
+            DrawItem(sheet, items[i], kPad + column * layout.cellW(), y, layout.cell);
         }
-        if (!items.empty()) y += kCellH;
+        if (!items.empty()) y += layout.cellH();
     }
     try {
         assetgen::OutputFile::WritePng(argv[2], sheet);
