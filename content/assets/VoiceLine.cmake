@@ -36,8 +36,9 @@ if(NOT result EQUAL 0)
 endif()
 if(SOX)
   separate_arguments(effectList UNIX_COMMAND "${effects}")
-  execute_process(COMMAND "${SOX}" -R -V1 "${rawFile}" -r 16000 -b 16 -c 1 "${OUT}"
+  execute_process(COMMAND "${SOX}" -R -V1 "${rawFile}" -r 11025 -b 16 -c 1 "${OUT}"
                           gain -8 ${effectList} norm -1
+                          silence 1 0.01 0.3% reverse silence 1 0.01 0.3% reverse pad 0.02 0.05
                   RESULT_VARIABLE result ERROR_VARIABLE errors)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${id}: sox failed: ${errors}")
