@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
     for (const char* kind : kinds) {
         std::vector<Item> items;
         for (const engine::ManifestEntry& entry : library.manifest().entries()) {
-            if (entry.kind == kind && entry.id.rfind(prefix, 0) == 0) items.push_back({entry.id, library.GetSprite(entry.id)});
+            if (entry.kind == kind && entry.id.rfind(prefix, 0) == 0)
+                items.push_back({entry.id, library.GetSprite(entry.id)});
         }
         if (items.empty()) continue;
         rows += static_cast<int>((items.size() + layout.columns - 1) / layout.columns);
