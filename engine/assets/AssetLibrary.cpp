@@ -57,6 +57,19 @@ AssetLibrary::AssetLibrary(std::filesystem::path dir, Log& log) : dir_(std::move
     for (const std::string& error : manifest_.errors()) log_.Error("assets: " + error);
 }
 
+std::filesystem::path AssetLibrary::Locate(const std::filesystem::path& executableDir) {
+    std::filesystem::path dir = executableDir;
+    for (int depth = 0; depth < 4 && !dir.empty(); ++depth) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(dir / "assets" / kManifestName, error)) {
+            return dir / "assets";
+        }
+        if (!dir.has_parent_path() || dir.parent_path() == dir) break;
+        dir = dir.parent_path();
+    }
+    return {};
+}
+
 void AssetLibrary::Complain(const std::string& id, const std::string& message) {
     if (complained_[id]) return;
     complained_[id] = true;

@@ -24,6 +24,11 @@ public:
 
     AssetLibrary(std::filesystem::path dir, Log& log);
 
+    /// The generated asset folder for a program in `executableDir`: "assets" beside it, or
+    /// beside one of its parent folders (a binary built into a subfolder of the build tree).
+    /// Empty when none holds a manifest.
+    static std::filesystem::path Locate(const std::filesystem::path& executableDir);
+
     bool Has(const std::string& id) const { return manifest_.Find(id) != nullptr; }
     const ManifestEntry* Entry(const std::string& id) const { return manifest_.Find(id); }
     const Manifest& manifest() const { return manifest_; }

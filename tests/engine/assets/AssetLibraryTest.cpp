@@ -107,6 +107,15 @@ TEST_F(AssetLibraryTest, MissingAndBrokenAssetsFallBackAndSayWhichOnce) {
     EXPECT_TRUE(Logged("rect of 'too_big' lies outside"));
 }
 
+TEST(AssetLibraryLocate, FindsTheAssetsBesideTheProgramOrAParentFolder) {
+    std::filesystem::path root = fixtures::TempDir("locate");
+    fixtures::WriteText(root / "assets" / AssetLibrary::kManifestName, "");
+    std::filesystem::create_directories(root / "game" / "bin");
+    EXPECT_EQ(AssetLibrary::Locate(root), root / "assets");
+    EXPECT_EQ(AssetLibrary::Locate(root / "game" / "bin"), root / "assets");
+    EXPECT_EQ(AssetLibrary::Locate(fixtures::TempDir("nowhere")), std::filesystem::path());
+}
+
 TEST(AssetLibraryWithoutManifest, ReportsAndServesFallbacks) {
     std::filesystem::path dir = fixtures::TempDir("nomanifest");
     engine::Log log;
