@@ -160,9 +160,9 @@ void Painter::Draw(const SourceFile& source, const SourceLine& line, Canvas& can
                         direction == "v");
     } else if (c == "noise") {
         Noise(canvas, X(1), Y(2), Y(3), Y(4), Y(5), static_cast<unsigned>(Y(6)));
-    } else if (c == "speckle") {
+    } else if (c == "speckle" || c == "dust") {
         Speckle(canvas, X(1), Y(2), Y(3), Y(4), Y(5), static_cast<unsigned>(Y(6)),
-                ColorAt(source, line, 7));
+                ColorAt(source, line, 7), c == "dust");
     } else if (c == "bricks") {
         Bricks(canvas, X(1), Y(2), Y(3), Y(4), Y(5), Y(6), ColorAt(source, line, 7));
     } else if (c == "grid") {
@@ -227,11 +227,12 @@ void Painter::Noise(Canvas& canvas, int x, int y, int w, int h, int amount, unsi
 }
 
 void Painter::Speckle(Canvas& canvas, int x, int y, int w, int h, int count, unsigned seed,
-                      Color color) {
+                      Color color, bool onlyDrawn) {
     if (w < 1 || h < 1) return;
     for (int k = 0; k < count; ++k) {
         int i = static_cast<int>(Hash(seed, k, 1) % static_cast<unsigned>(w));
         int j = static_cast<int>(Hash(seed, k, 2) % static_cast<unsigned>(h));
+        if (onlyDrawn && canvas.Get(x + i, y + j).a == 0) continue;
         canvas.Blend(x + i, y + j, color);
     }
 }

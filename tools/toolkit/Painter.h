@@ -23,7 +23,8 @@ private:
     void Draw(const SourceFile& source, const SourceLine& line, Canvas& canvas);
     void DrawPattern(const SourceFile& source, const SourceLine& line, Canvas& canvas);
     void Noise(Canvas& canvas, int x, int y, int w, int h, int amount, unsigned seed);
-    void Speckle(Canvas& canvas, int x, int y, int w, int h, int count, unsigned seed, Color c);
+    void Speckle(Canvas& canvas, int x, int y, int w, int h, int count, unsigned seed, Color c,
+                 bool onlyDrawn);
     void Bricks(Canvas& canvas, int x, int y, int w, int h, int bw, int bh, Color c);
     void Mirror(Canvas& canvas);
     void Outline(Canvas& canvas, Color color);
