@@ -71,7 +71,8 @@ bool Manifest::ParseLine(std::string_view line, int number, const std::string& s
         Reject(sourceName, number, "unknown kind '" + entry.kind + "' for '" + entry.id + "'");
         return false;
     }
-    if (entry.file.empty() || entry.file == "-" || entry.file.find("..") != std::string::npos) {
+    if (entry.file.empty() || entry.file == "-" || entry.file.find("..") != std::string::npos ||
+        entry.file[0] == '/' || entry.file[0] == '\\') {
         Reject(sourceName, number, "'" + entry.id + "' has no usable file name");
         return false;
     }

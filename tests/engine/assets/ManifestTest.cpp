@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"UnknownKind", "x\tbanana\tt/x.png\ts\t-\t-", "unknown kind 'banana'"},
         BadLine{"NoFile", "x\ttexture\t-\ts\t-\t-", "no usable file"},
         BadLine{"EscapingPath", "x\ttexture\t../../etc/passwd\ts\t-\t-", "no usable file"},
+        BadLine{"AbsolutePath", "x\ttexture\t/etc/x.png\ts\t-\t-", "no usable file"},
         BadLine{"BadRect", "x\tsprite\ts/x.png\ts\trect=1,2,x,4\t-", "not a list of numbers"},
         BadLine{"NotKeyValue", "x\tsprite\ts/x.png\ts\tnoequals\t-", "not key=value"},
         BadLine{"DuplicateId", "good\ttexture\tt/again.png\ts\t-\t-", "named twice"},
