@@ -5,6 +5,7 @@
 
 #include "engine/app/CommandLine.h"
 #include "engine/app/InterfaceBridge.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/input/Input.h"
@@ -13,8 +14,10 @@
 
 namespace engine {
 
-GameApp::GameApp(LaunchOptions options, GameDefinition definition)
+GameApp::GameApp(LaunchOptions options, GameDefinition definition,
+                 std::filesystem::path executableDir)
     : options_(std::move(options)),
+      executableDir_(std::move(executableDir)),
       definition_(std::move(definition)),
       context_(std::make_unique<Context>(options_.seed)) {}
 
@@ -25,6 +28,7 @@ GameApp::~GameApp() {
     audio_.reset();
     ui_.reset();
     input_.reset();
+    assets_.reset();
     if (prefs_) prefs_->Save();
     prefs_.reset();
     context_.reset();
@@ -38,6 +42,8 @@ bool GameApp::Prepare() {
     prefs_->AttachClock(ctx.time);
     ctx.prefs = prefs_.get();
 
+    assets_ = std::make_unique<AssetLibrary>(AssetLibrary::Locate(executableDir_), ctx.log);
+    ctx.assets = assets_.get();
     input_ = std::make_unique<Input>(ctx);
     ctx.input = input_.get();
     ui_ = std::make_unique<UiSystem>(ctx);
@@ -118,7 +124,10 @@ int RunApplication(int argc, char** argv, const GameDefinition& definition) {
         case CommandLine::Outcome::Run:
             break;
     }
-    GameApp app(parsed.options, definition);
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const auto exeDir = ec ? std::filesystem::path(argv[0]).parent_path() : self.parent_path();
+    GameApp app(parsed.options, definition, exeDir);
     return app.Run();
 }
 

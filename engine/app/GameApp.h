@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class AssetLibrary;
 class AudioSystem;
 class Input;
 class PrefsStore;
@@ -16,7 +17,9 @@ class UiSystem;
 /// One game: assembles the Context and its services, loads the first scene and runs frames.
 class GameApp {
 public:
-    GameApp(LaunchOptions options, GameDefinition definition);
+    /// `executableDir` is where the built assets are looked for.
+    GameApp(LaunchOptions options, GameDefinition definition,
+            std::filesystem::path executableDir = {});
     ~GameApp();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
@@ -32,9 +35,11 @@ private:
     bool TimeIsUp() const;
 
     LaunchOptions options_;
+    std::filesystem::path executableDir_;
     GameDefinition definition_;
     std::unique_ptr<Context> context_;
     std::unique_ptr<PrefsStore> prefs_;
+    std::unique_ptr<AssetLibrary> assets_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<AudioSystem> audio_;
