@@ -299,9 +299,9 @@ void MapValidator::CheckExitAndBus() {
     const float walkStart = start.z - fixedPlaces::endingFirstStep;
     const float meet = box.max.z + tuning::player::capsuleRadius;
     const float seconds = (walkStart - meet) / fixedPlaces::endingWalkSpeed;
-    if (seconds < 1.0f || seconds > 10.0f) {
+    if (seconds < 1.0f || seconds > 6.0f) {
         Fail(bus, "the walking player meets the bus " + std::to_string(seconds) +
-                      " s after the last step begins; keep it a few seconds (1-10)");
+                      " s after the last step begins; keep it a few seconds (1-6)");
     }
     if (!geometry_.ClearLine(Flat(start), {start.x, box.max.z})) {
         Fail(bus, "a wall stands on the final walk from the ending spot to the bus");
