@@ -80,6 +80,7 @@ MapReadResult MapReader::Run(std::string_view text) {
     }
     if (!originSeen_) Fail({1, 1}, "the map needs an 'origin <x> <z>' line");
     if (!gridSeen_) Fail({1, 1}, "the map needs a grid block");
+    if (gridSeen_ && grid_.empty()) Fail({gridLine_, 1}, "the grid block holds no lines");
     if (!errors_.empty()) return {std::nullopt, std::move(errors_)};
 
     errors_ = GridParser::Parse(grid_, legend_, map_);
@@ -151,6 +152,7 @@ void MapReader::ReadTopLine(const LineTokens& tokens, int number) {
     if (next == Section::Grid) {
         if (gridSeen_) Fail(pos, "a second grid block; a map has one");
         gridSeen_ = true;
+        gridLine_ = number;
         grid_.clear();
     }
     section_ = next;

@@ -47,6 +47,7 @@ private:
     LevelMap map_;
     Section section_ = Section::Top;
     int sectionLine_ = 0;
+    int gridLine_ = 0;
     bool originSeen_ = false;
     bool gridSeen_ = false;
     std::vector<LegendEntry> legend_;
