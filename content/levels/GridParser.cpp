@@ -185,6 +185,13 @@ void GridParser::ReadEdge(int line, int column, char c, bool columnEdge) {
     edges[static_cast<size_t>(row * stride + col)] = edge;
 }
 
+bool GridParser::LegendHas(const std::string& name) const {
+    for (const auto& entry : legend_) {
+        if (entry.name == name) return true;
+    }
+    return false;
+}
+
 int GridParser::SymbolAt(TileCoord tile) const {
     if (!map_.Contains(tile)) return -1;
     return tileSymbols_[static_cast<size_t>(tile.row * map_.columns + tile.col)];
@@ -198,9 +205,13 @@ void GridParser::BuildRooms() {
             const int symbol = SymbolAt(tile);
             if (symbol < 0 || map_.RoomAt(tile) >= 0) continue;
             const auto& entry = legend_[static_cast<size_t>(symbol)];
-            const int region = ++regionsPerSymbol[static_cast<size_t>(symbol)];
+            int& region = regionsPerSymbol[static_cast<size_t>(symbol)];
             Room room;
-            room.name = region == 1 ? entry.name : entry.name + "_" + std::to_string(region);
+            room.name = ++region == 1 ? entry.name : entry.name + "_" + std::to_string(region);
+            // "Hall_2" may also be some legend entry's own name; numbering skips past it.
+            while (region > 1 && (map_.FindRoom(room.name) || LegendHas(room.name))) {
+                room.name = entry.name + "_" + std::to_string(++region);
+            }
             room.kind = entry.kind;
             room.symbol = entry.symbol;
             room.source = Pos(2 * (map_.rows - 1 - row) + 1, 2 * col + 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "content/levels/GridLine.h"
@@ -57,6 +58,7 @@ private:
     void BuildDoorways();
     std::string DoorwayName(const DoorMark& mark, int frontRoom, int backRoom) const;
     int SymbolAt(TileCoord tile) const;
+    bool LegendHas(const std::string& name) const;
     void Fail(SourcePos pos, std::string message);
 
     const std::vector<GridLine>& lines_;
