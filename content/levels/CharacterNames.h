@@ -24,6 +24,12 @@ inline constexpr std::array<std::string_view, 12> all{
     player,   hearingTeacher, runningTeacher, principal, ropeSkipper,  bully,
     crafters, sweeper,        hugger,         tier,      magicStudent, testAgent};
 
+// The characters a soda spray (and the sweeper) push along: every character with a navigation
+// agent but the sweeper itself (the bully never walks).
+inline constexpr std::array<std::string_view, 9> pushedBySpray{
+    hearingTeacher, runningTeacher, principal,    ropeSkipper, crafters,
+    hugger,         tier,           magicStudent, testAgent};
+
 // Still figures, shown and hidden by the game controller.
 inline constexpr std::string_view tutorFigure = "ObrikTutor";
 inline constexpr std::string_view sleepingPrincipal = "PrincipalSleeping";

@@ -266,10 +266,14 @@ void MapReader::CheckPoint(const PlacedObject& object, glm::vec2 point, std::str
         Fail(object.source, subject + " at " + Point(point) + " is outside every floor tile");
         return;
     }
-    const float clearance = tuning::level::objectClearance;
+    // A character starts as an agent of its radius; everything else is a small thing.
+    const bool agent = object.kind == ObjectKind::Start && what.empty();
+    const float clearance = agent ? tuning::agents::radius : tuning::level::objectClearance;
     if (clearOfWalls && geometry.DistanceToWall(point) < clearance) {
+        char distance[32];
+        std::snprintf(distance, sizeof distance, "%g", static_cast<double>(clearance));
         Fail(object.source, subject + " at " + Point(point) + " is inside a wall (closer than " +
-                                std::to_string(static_cast<int>(clearance)) + " unit to it)");
+                                distance + " to it)");
     }
 }
 

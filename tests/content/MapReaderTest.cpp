@@ -111,6 +111,8 @@ std::vector<BrokenMap> BrokenMaps() {
         {"outside the floor", WithLine(map, 17, "  spot Far 55 4 15"), 17, 3,
          "outside every floor tile"},
         {"in a wall", WithLine(map, 17, "  spot Close 5 4 19.6"), 17, 3, "inside a wall"},
+        {"a character against a wall", WithLine(map, 17, "  start Player 5 4 18.8"), 17, 3,
+         "closer than 1.5"},
         {"paper in a wall", WithLine(map, 17, "  notebook N 5 4 25 id=0 paper=5,0,20.2"), 17, 3,
          "its paper point"},
         {"bad coordinate", WithLine(map, 17, "  start Player 15 four 15"), 17, 19,
