@@ -190,4 +190,18 @@ bool LevelGeometry::ClearLine(glm::vec2 from, glm::vec2 to) const {
     return true;
 }
 
+bool LevelGeometry::CrossesDoorway(glm::vec2 from, glm::vec2 to) const {
+    for (const auto& box : doorwayBoxes) {
+        const glm::vec2 min(box.min.x, box.min.z);
+        const glm::vec2 max(box.max.x, box.max.z);
+        const glm::vec2 centre = (min + max) * 0.5f;
+        // The gap lies along the box's long side, through its middle.
+        const bool alongX = max.x - min.x >= max.y - min.y;
+        const glm::vec2 a = alongX ? glm::vec2(min.x, centre.y) : glm::vec2(centre.x, min.y);
+        const glm::vec2 b = alongX ? glm::vec2(max.x, centre.y) : glm::vec2(centre.x, max.y);
+        if (SegmentsCross(from, to, a, b)) return true;
+    }
+    return false;
+}
+
 }  // namespace game

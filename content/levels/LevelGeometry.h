@@ -25,6 +25,9 @@ public:
     float DistanceToWall(glm::vec2 worldXZ) const;
     // True when the straight line between two points crosses no full-height wall.
     bool ClearLine(glm::vec2 from, glm::vec2 to) const;
+    // True when the straight line between two points passes through a doorway (a door or gate
+    // may stand there).
+    bool CrossesDoorway(glm::vec2 from, glm::vec2 to) const;
 
 private:
     void BuildWalls(const LevelMap& map);

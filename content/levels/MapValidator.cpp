@@ -475,6 +475,12 @@ void MapValidator::CheckCrafterZones() {
             Fail(*zone, "the meeting point of " + zone->name +
                             " is within 60 of its zone: the crafters would never show there");
         }
+        const glm::vec2 meet = Flat(*zone->meet);
+        if (!geometry_.ClearLine(Flat(zone->position), meet) ||
+            geometry_.CrossesDoorway(Flat(zone->position), meet)) {
+            Fail(*zone, "from " + zone->name +
+                            " the meeting point is out of sight: a wall or a door stands between");
+        }
         if (FlatInside(BoxOf(*zone), Flat(*zone->flee))) {
             Fail(*zone, "the flee point of " + zone->name + " lies in its own zone");
         }

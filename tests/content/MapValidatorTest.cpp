@@ -58,7 +58,8 @@ TEST(MapValidator, CatchesEachBrokenPromiseOfTheSchool) {
         {"a gate missing", "+-+3+-+", "+-+-+-+", "entrance gate 3 is not drawn"},
         {"a character missing", "start           Verivuvi", "figure          Verivuvi",
          "should be a start line"},
-        {"a shy crafters too close", "meet=5,0,105", "meet=5,0,60", "would never show there"},
+        {"a shy crafters too close", "meet=75,0,5", "meet=-15,0,5", "would never show there"},
+        {"a shy crafters behind a door", "meet=85,0,70", "meet=85,0,25", "out of sight"},
     };
     for (const auto& breach : breaches) {
         SCOPED_TRACE(breach.what);
