@@ -81,6 +81,33 @@ TEST(MapReader, ImpliesWallsBetweenRoomsAndGroupsRegionsByWalls) {
               result.map->FindRoom("Room_2") - &result.map->rooms[0]);
 }
 
+TEST(MapReader, ReadsEveryEdgeMark) {
+    struct Mark {
+        char symbol;
+        DoorKind kind;
+        const char* name;
+    };
+    const Mark marks[] = {
+        {'d', DoorKind::ClassroomDoor, "Door_Room"},
+        {'s', DoorKind::SwingingDoor, "SwingingDoor_Hall_Room"},
+        {'o', DoorKind::Open, "Doorway_Hall_Room"},
+        {'2', DoorKind::Gate, "entrance_2"},
+    };
+    for (const auto& mark : marks) {
+        SCOPED_TRACE(mark.name);
+        const auto result = Read(WithLine(kSmallMap, 10, std::string("+-+") + mark.symbol + "+ +"));
+        ASSERT_TRUE(result.map) << Describe(result.errors);
+        const Doorway* doorway = result.map->FindDoorway(mark.name);
+        ASSERT_NE(doorway, nullptr);
+        EXPECT_EQ(doorway->kind, mark.kind);
+    }
+    const auto windowed = Read(WithLine(kSmallMap, 9, "w A A|.|"));
+    EXPECT_FALSE(windowed.map);  // shifted one column, the room's symbols land on edges
+    const auto result = Read(WithLine(kSmallMap, 9, "wA A|.|"));
+    ASSERT_TRUE(result.map) << Describe(result.errors);
+    EXPECT_EQ(result.map->ColumnEdge(0, 2).mark, EdgeMark::Window);
+}
+
 struct BrokenMap {
     const char* what;
     std::string text;
