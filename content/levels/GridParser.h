@@ -13,13 +13,12 @@ namespace game {
 
 // Turns the grid block into tiles, rooms, edge marks and doorways of a LevelMap.
 //
-// The grid interleaves tiles with the edges between them: tile rows sit on the even lines
-// (counting the first as line 1... so lines 2, 4, ...), tiles on the even columns of those lines,
-// and everything between is an edge or a corner:
+// The grid interleaves tiles with the edges between them: tiles are the 2nd, 4th, ... characters
+// of the 2nd, 4th, ... lines of the block, and everything between is an edge or a corner:
 //
 //     +-+-+      corners: ' ', '+', '-' or '|' (decoration)
 //     |A A|      tiles: a legend symbol, or ' ' for no floor
-//     +-d-+      edges: ' ' nothing drawn, '|' / '-' wall, 'w' window, 'd' classroom door,
+//     +-+d+      edges: ' ' nothing drawn, '|' / '-' wall, 'w' window, 'd' classroom door,
 //                       's' swinging door, 'o' open doorway, '0'-'3' entrance gate
 //
 // Between tiles of one room an undrawn edge is open floor; between different rooms it is a

@@ -14,7 +14,7 @@ struct LineToken {
 };
 
 // Splits one line of the map into words. A word in double quotes may hold spaces; '#' outside
-// quotes starts a comment. On an unterminated quote `error` names its column.
+// quotes starts a comment. An unterminated quote is reported by its column.
 class LineTokens {
 public:
     static LineTokens Split(std::string_view line);
