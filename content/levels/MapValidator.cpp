@@ -344,6 +344,16 @@ void MapValidator::CheckItems() {
             }
         }
     }
+    // The quarter appears at one of hall points 1-15: it must not land in another pickup's reach.
+    for (const auto* point : OfKind(ObjectKind::Wander)) {
+        if (point->index < 1 || point->index >= fixedPlaces::hallWanderPoints) continue;
+        for (const auto* pickup : pickups) {
+            if (FlatDistance(Flat(point->position), Flat(pickup->position)) < spacing) {
+                Fail(*pickup, "the quarter may appear at " + point->name + ", within " +
+                                  std::to_string(spacing) + " of " + pickup->name);
+            }
+        }
+    }
     if (OfKind(ObjectKind::QuarterSpawner).size() != 1) {
         Fail({1, 1}, "the map needs exactly one quarter spawner");
     }
