@@ -82,7 +82,8 @@ void MapValidator::Run() {
     CheckNotebookSpacing();
     CheckGates();
     CheckNearExits();
-    CheckExitAndBus();
+    CheckExit();
+    CheckBus();
     CheckItems();
     CheckNamedThings();
     CheckFixedSpots();
@@ -261,33 +262,34 @@ void MapValidator::CheckNearExits() {
     }
 }
 
-void MapValidator::CheckExitAndBus() {
+void MapValidator::CheckExit() {
     const auto exits = OfKind(ObjectKind::Exit);
-    const auto buses = OfKind(ObjectKind::Bus);
     if (exits.size() != 1) {
         Fail({1, 1},
              "the map needs exactly one exit trigger, it has " + std::to_string(exits.size()));
+        return;
     }
+    const auto& exit = *exits[0];
+    const Doorway* main = map_.FindDoorway("entrance_0");
+    if (!OnKind(Flat(exit.position), FloorKind::Outside)) {
+        Fail(exit, "the exit trigger stands outside, beyond entrance_0");
+    } else if (main && FlatDistance(Flat(exit.position), main->centre) > 2 * LevelMap::tileSize) {
+        Fail(exit, "the exit trigger lies more than two tiles from entrance_0");
+    }
+    // The ending holds the player on its spot; inside the trigger it sends no second enter.
+    if (!Inside(BoxOf(exit), fixedPlaces::endingSpot)) {
+        Fail(exit,
+             "the exit trigger should contain the ending spot " + Text(fixedPlaces::endingSpot));
+    }
+}
+
+// The ending walks the player from its spot towards -z until the bus trigger ends the game.
+void MapValidator::CheckBus() {
+    const auto buses = OfKind(ObjectKind::Bus);
     if (buses.size() != 1) {
         Fail({1, 1}, "the map needs exactly one bus, it has " + std::to_string(buses.size()));
+        return;
     }
-    const PlacedObject* ending = map_.FindObject(fixedPlaces::endingSpotName);
-    if (exits.size() == 1) {
-        const auto& exit = *exits[0];
-        const Doorway* main = map_.FindDoorway("entrance_0");
-        if (!OnKind(Flat(exit.position), FloorKind::Outside)) {
-            Fail(exit, "the exit trigger stands outside, beyond entrance_0");
-        } else if (main &&
-                   FlatDistance(Flat(exit.position), main->centre) > 2 * LevelMap::tileSize) {
-            Fail(exit, "the exit trigger lies more than two tiles from entrance_0");
-        }
-        // The ending holds the player on its spot; inside the trigger it sends no second enter.
-        if (!Inside(BoxOf(exit), fixedPlaces::endingSpot)) {
-            Fail(exit, "the exit trigger should contain the ending spot " +
-                           Text(fixedPlaces::endingSpot));
-        }
-    }
-    if (buses.size() != 1 || !ending) return;
     const auto& bus = *buses[0];
     const Box box = BoxOf(bus);
     const glm::vec3 start = fixedPlaces::endingSpot;

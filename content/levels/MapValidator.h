@@ -31,7 +31,8 @@ private:
     void CheckNotebookSpacing();
     void CheckGates();
     void CheckNearExits();
-    void CheckExitAndBus();
+    void CheckExit();
+    void CheckBus();
     void CheckItems();
     void CheckNamedThings();
     void CheckFixedSpots();
