@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace engine {
+
+class PrefsAccess;
+class ReplayWriter;
+
+/// How a scripted run is set up (from the command line).
+struct RunSettings {
+    /// Frame time of every frame [s] (--dt).
+    double dt = 1.0 / 60.0;
+    /// The run ends after this many frames (--frames, or --seconds as round(S / dt)) even in
+    /// the middle of the script; when the script ends first, frames run on up to it.
+    std::optional<std::int64_t> frameLimit;
+    /// The stored preferences, for prefs.KEY and the dump; null when the run has none.
+    PrefsAccess* prefs = nullptr;
+    /// When set, every command that changes the game is written with the frame it precedes.
+    ReplayWriter* recorder = nullptr;
+};
+
+}  // namespace engine
