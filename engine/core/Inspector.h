@@ -95,7 +95,8 @@ protected:
 private:
     template <class R, class... Args, class Self, std::size_t... I>
     static std::optional<FieldValue> CallWith(Self* self, R (Self::*method)(Args...),
-                                              std::span<const FieldValue> args, std::index_sequence<I...>) {
+                                              [[maybe_unused]] std::span<const FieldValue> args,
+                                              std::index_sequence<I...>) {
         std::tuple<std::decay_t<Args>...> values;
         const bool fits = (FieldTraits<std::decay_t<Args>>::Set(std::get<I>(values), args[I]) && ...);
         if (!fits) return std::nullopt;
