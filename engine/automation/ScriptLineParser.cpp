@@ -33,8 +33,9 @@ std::optional<std::string> ScriptLineParser::ReadQuoted(std::string_view text, s
             word += c;
             continue;
         }
-        const char escaped = pos < text.size() ? text[pos++] : '\0';
-        switch (escaped) {
+        if (pos >= text.size()) break;
+        const std::size_t column = pos;  // of the backslash, counting from 1
+        switch (text[pos++]) {
             case '"':
                 word += '"';
                 break;
@@ -48,7 +49,7 @@ std::optional<std::string> ScriptLineParser::ReadQuoted(std::string_view text, s
                 word += '\t';
                 break;
             default:
-                error = "unknown escape at column " + std::to_string(pos - 1) +
+                error = "unknown escape at column " + std::to_string(column) +
                         "; expected \\\" \\\\ \\n or \\t";
                 return std::nullopt;
         }
