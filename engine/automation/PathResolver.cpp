@@ -150,6 +150,18 @@ std::optional<FieldAccess> ObjectProperty(GameObject& o, std::string_view name) 
     return std::nullopt;
 }
 
+/// Every component's enabled flag, unless it lists a field of that name itself.
+FieldAccess EnabledFlag(Component& component) {
+    Component* c = &component;
+    return FieldAccess::Computed([c] { return FieldValue{c->enabled()}; },
+                                 [c](const FieldValue& v) {
+                                     bool b = false;
+                                     if (!FieldTraits<bool>::Set(b, v)) return false;
+                                     c->SetEnabled(b);
+                                     return true;
+                                 });
+}
+
 constexpr std::string_view kObjectProperties =
     "active, activeInHierarchy, name, tag, layer, position, localPosition, euler, localEuler, "
     "scale";
@@ -379,6 +391,7 @@ std::variant<PathResolver::Cursor, ResolvedPath, PathError> PathResolver::StepCo
                          JoinNames(ComponentFields::OperationNames(component))};
     }
     std::optional<FieldAccess> field = ComponentFields::FindField(component, parsed.name);
+    if (!field && parsed.name == "enabled" && !parsed.index) field = EnabledFlag(component);
     if (!field) {
         return PathError{std::string(component.TypeName()) + " has no field " +
                          Quoted(parsed.name) + "; it has " +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -19,6 +20,10 @@ struct RunSettings {
     PrefsAccess* prefs = nullptr;
     /// When set, every command that changes the game is written with the frame it precedes.
     ReplayWriter* recorder = nullptr;
+
+    /// Frames that make up `seconds` of frame time: round(seconds / dt), as `wait` counts them
+    /// (use it for --seconds too).
+    static std::int64_t FramesFor(double seconds, double dt) { return std::llround(seconds / dt); }
 };
 
 }  // namespace engine

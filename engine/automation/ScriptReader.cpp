@@ -1,5 +1,8 @@
 #include "engine/automation/ScriptReader.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <string>
 
 #include "engine/automation/ScriptLineParser.h"
@@ -20,6 +23,14 @@ ScriptReader ScriptReader::Whole(std::istream& in) {
         if (!command) break;
         reader.commands_.push_back(std::move(*command));
     }
+    return reader;
+}
+
+std::variant<ScriptReader, std::string> ScriptReader::FromFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "cannot read the script \"" + path + "\": " + std::strerror(errno);
+    ScriptReader reader = Whole(in);
+    if (in.bad()) return "reading the script \"" + path + "\" failed: " + std::strerror(errno);
     return reader;
 }
 

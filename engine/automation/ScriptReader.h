@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
 
     /// The whole stream, checked up front.
     static ScriptReader Whole(std::istream& in);
+    /// The file at `path`, read whole; the error text when it cannot be read.
+    static std::variant<ScriptReader, std::string> FromFile(const std::string& path);
     /// One line at a time; a bad line is reported when it is reached.
     static ScriptReader LineByLine(std::istream& in);
     /// Commands made elsewhere (a replay).

@@ -7,6 +7,7 @@
 
 #include "engine/automation/Expectation.h"
 #include "engine/automation/ReplayWriter.h"
+#include "engine/automation/ScriptLineParser.h"
 #include "engine/automation/ScriptSyntax.h"
 #include "engine/automation/StateDump.h"
 #include "engine/automation/ValueText.h"
@@ -73,6 +74,25 @@ int ScriptRunner::Run(ScriptReader* script) {
     }
     PrintSummary();
     return ExitCode(status);
+}
+
+ScriptRunner::Status ScriptRunner::ExecuteLine(std::string_view text, int line, bool console) {
+    auto parsed = ScriptLineParser::Parse(text, line);
+    if (auto* error = std::get_if<ScriptError>(&parsed)) {
+        err_ << error->Describe() << '\n';
+        return Status::Error;
+    }
+    const auto& command = std::get<std::optional<ScriptCommand>>(parsed);
+    if (!command) return Status::Continue;
+    if (console && (command->name == "wait" || command->name == "frames")) {
+        return Report(
+            *command,
+            "the console takes every command but wait and frames; the game runs on by itself");
+    }
+    const Status status = Execute(*command);
+    out_.flush();
+    err_.flush();
+    return status;
 }
 
 ScriptRunner::Status ScriptRunner::Execute(const ScriptCommand& command) {
@@ -153,14 +173,14 @@ ScriptRunner::Status ScriptRunner::RunFrames(std::int64_t count) {
 }
 
 ScriptRunner::Status ScriptRunner::Wait(const ScriptCommand& command) {
-    const double frames = std::round(*ParseNumber(command.args[0]) / settings_.dt);
-    if (!std::isfinite(frames) || frames > ScriptSyntax::kMaxFrames) {
+    const double seconds = *ParseNumber(command.args[0]);
+    if (!(seconds / settings_.dt <= ScriptSyntax::kMaxFrames)) {
         return Report(command, "expected at most " +
                                    NumberText(static_cast<float>(ScriptSyntax::kMaxFrames)) +
                                    " frames of waiting, got " + Quoted(command.args[0]) +
                                    " seconds");
     }
-    return RunFrames(static_cast<std::int64_t>(frames));
+    return RunFrames(RunSettings::FramesFor(seconds, settings_.dt));
 }
 
 ScriptRunner::Status ScriptRunner::Get(const ScriptCommand& command) {

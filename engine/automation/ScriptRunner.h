@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "engine/automation/AutomationHost.h"
 #include "engine/automation/PathResolver.h"
@@ -40,8 +41,11 @@ public:
     /// runs on to the frame limit if there is one, prints "N passed, M failed" last and
     /// returns the exit code. Output is flushed after every command.
     int Run(ScriptReader* script);
-    /// One command, as the console runs them.
+    /// One checked command. Failures and errors are printed; the caller decides what ends.
     Status Execute(const ScriptCommand& command);
+    /// One line of text, parsed and run (a blank or comment line does nothing). The console
+    /// passes `console`, which refuses wait and frames, and keeps running after an error.
+    Status ExecuteLine(std::string_view text, int line, bool console = false);
     static int ExitCode(Status status);
 
     int passed() const { return passed_; }

@@ -61,7 +61,10 @@ std::string Quoted(std::string_view text) {
 std::optional<std::string> CheckArg(Arg kind, const std::string& text) {
     if (kind == Arg::Any) return std::nullopt;
     const std::optional<double> number = ParseNumber(text);
-    if (!number || !std::isfinite(*number)) return "a number, got " + Quoted(text);
+    if (!number || !std::isfinite(*number) ||
+        std::fabs(*number) > std::numeric_limits<float>::max()) {
+        return "a number, got " + Quoted(text);
+    }
     if (kind == Arg::Number) return std::nullopt;
     if (*number < 0) return "a number of at least 0, got " + Quoted(text);
     if (kind == Arg::Count) {

@@ -51,6 +51,10 @@ TEST_F(AutomationFixture, ScriptErrorNamesItsLineAndWhatWasExpected) {
         {"call \"Game Controller/ProbeScript.Add\"\n", "line 1: ", "takes 1 argument, got 0"},
         {"call \"Game Controller/ProbeScript.Hear\" here 2\n",
          "line 1: ", "the arguments do not fit"},
+        {"set \"Game Controller/ProbeScript.count\" 1e10\n", "line 1: ", "\"1e10\" does not fit"},
+        {"set \"Game Controller/ProbeScript.slots[99999999999999999999]\" 1\n",
+         "line 1: ", "whole index"},
+        {"axis Forward 1e39\n", "line 1: ", "axis NAME VALUE: expected a number, got \"1e39\""},
         {"scene Nowhere\n", "line 1: ", "no scene named \"Nowhere\"; scenes are Other, T"},
         {"press Bogus\n", "line 1: ", "press: unknown button \"Bogus\""},
         {"screenshot shot.png\n",
@@ -126,6 +130,7 @@ TEST_F(AutomationFixture, GetReadsEveryKindOfPath) {
         {"Player/Camera.position", "(0, 5, 0)"},
         {"Player/Camera.position.y", "5"},
         {"Player.tag", "\"Player\""},
+        {"Counter/Text.enabled", "true"},
         {"Player", "Player"},
         {"Notebook/ProbeScript.count", "3"},
         {"Notebook.position", "(5, 0, 0)"},
@@ -182,6 +187,7 @@ TEST_F(AutomationFixture, SetWritesEveryKindAndWhatGetPrintsTypesBack) {
         {"Counter/Text.text", "\"\"", "\"\"", ""},
         {"Counter.active", "false", "false", ""},
         {"Player.position", "\"(1, 2, 3)\"", "(1, 2, 3)", ""},
+        {"Counter/Text.enabled", "false", "false", ""},
         {"Player.euler", "\"(0, 90, 0)\"", "(0, 90, 0)", ""},
         {"time.timeScale", "0", "0", ""},
         {"prefs.HighBooks", "9", "9", ""},
@@ -280,6 +286,32 @@ TEST_F(AutomationFixture, HostCommandsReachTheHostWithTheirArguments) {
                                         "warp (1, 2.5, -3)", "face Notebook"}));
     EXPECT_EQ(run.out, "the centre ray hits Wall\n0 passed, 0 failed\n");
     EXPECT_EQ(ctx.time.frameCount(), 0);
+}
+
+TEST_F(AutomationFixture, TheConsoleRunsLinesButNotWaitOrFramesAndGoesOnAfterAnError) {
+    std::ostringstream out;
+    std::ostringstream err;
+    engine::ScriptRunner console(ctx, host, settings, out, err);
+    using Status = engine::ScriptRunner::Status;
+    EXPECT_EQ(console.ExecuteLine("wait 1", 1, true), Status::Error);
+    EXPECT_EQ(console.ExecuteLine("frames 1", 2, true), Status::Error);
+    EXPECT_EQ(console.ExecuteLine("get \"Game Controller/ProbeScript.nope\"", 3, true),
+              Status::Error);
+    EXPECT_EQ(console.ExecuteLine("  # nothing", 4, true), Status::Continue);
+    EXPECT_EQ(console.ExecuteLine("set Counter/Text.text \"1/7\"", 5, true), Status::Continue);
+    EXPECT_EQ(console.ExecuteLine("get Counter/Text.text", 6, true), Status::Continue);
+    EXPECT_EQ(out.str(), "Counter/Text.text = \"1/7\"\n");
+    EXPECT_THAT(err.str(),
+                HasSubstr("line 1: wait: the console takes every command but wait and frames"));
+    EXPECT_THAT(err.str(), HasSubstr("line 3: get: ProbeScript has no field \"nope\""));
+    EXPECT_EQ(ctx.time.frameCount(), 0);
+}
+
+TEST_F(AutomationFixture, AScriptFileThatCannotBeReadSaysWhy) {
+    auto reader = engine::ScriptReader::FromFile("/nonexistent-dir/run.script");
+    ASSERT_TRUE(std::holds_alternative<std::string>(reader));
+    EXPECT_THAT(std::get<std::string>(reader),
+                HasSubstr("cannot read the script \"/nonexistent-dir/run.script\""));
 }
 
 TEST_F(AutomationFixture, SceneLoadsAtOnce) {
