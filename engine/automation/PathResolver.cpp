@@ -392,6 +392,10 @@ std::variant<PathResolver::Cursor, ResolvedPath, PathError> PathResolver::StepCo
     }
     std::optional<FieldAccess> field = ComponentFields::FindField(component, parsed.name);
     if (!field && parsed.name == "enabled" && !parsed.index) field = EnabledFlag(component);
+    if (!field && ComponentFields::FindOperation(component, parsed.name)) {
+        return PathError{Quoted(parsed.name) + " is an operation of " +
+                         std::string(component.TypeName()) + ", for call"};
+    }
     if (!field) {
         return PathError{std::string(component.TypeName()) + " has no field " +
                          Quoted(parsed.name) + "; it has " +

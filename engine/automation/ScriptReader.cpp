@@ -44,11 +44,24 @@ ScriptReader ScriptReader::FromCommands(std::vector<ScriptCommand> commands) {
     return reader;
 }
 
+void ScriptReader::Then(ScriptReader next) {
+    // A bad line found up front stops the run before anything runs, whichever part it is in.
+    if (next.error_ && !error_) error_ = next.error_;
+    if (next_) return next_->Then(std::move(next));
+    next_ = std::make_unique<ScriptReader>(std::move(next));
+}
+
 ScriptReader::Next ScriptReader::Read() {
     if (error_) return *error_;
-    if (in_ != nullptr) return ReadLine();
-    if (nextCommand_ >= commands_.size()) return std::optional<ScriptCommand>{};
-    return std::optional<ScriptCommand>{commands_[nextCommand_++]};
+    Next next = std::optional<ScriptCommand>{};
+    if (in_ != nullptr) {
+        next = ReadLine();
+    } else if (nextCommand_ < commands_.size()) {
+        next = std::optional<ScriptCommand>{commands_[nextCommand_++]};
+    }
+    const auto* command = std::get_if<std::optional<ScriptCommand>>(&next);
+    if (command != nullptr && !command->has_value() && next_) return next_->Read();
+    return next;
 }
 
 ScriptReader::Next ScriptReader::ReadLine() {

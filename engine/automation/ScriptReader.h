@@ -1,6 +1,7 @@
 #pragma once
 
 #include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -27,6 +28,9 @@ public:
     /// Commands made elsewhere (a replay).
     static ScriptReader FromCommands(std::vector<ScriptCommand> commands);
 
+    /// Goes on with `next` once this one ends (a replay, then a script that checks its end).
+    void Then(ScriptReader next);
+
     /// The next command, nullopt at the end, or the first bad line.
     Next Read();
 
@@ -38,6 +42,7 @@ private:
     std::vector<ScriptCommand> commands_;
     std::size_t nextCommand_ = 0;
     std::optional<ScriptError> error_;
+    std::unique_ptr<ScriptReader> next_;
     int line_ = 0;
 };
 

@@ -311,6 +311,7 @@ void ScriptRunner::Record(const ScriptCommand& command) {
 }
 
 void ScriptRunner::PrintSummary() {
+    err_.flush();
     out_ << passed_ << " passed, " << failed_ << " failed\n";
     out_.flush();
 }

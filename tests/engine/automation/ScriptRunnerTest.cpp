@@ -46,6 +46,8 @@ TEST_F(AutomationFixture, ScriptErrorNamesItsLineAndWhatWasExpected) {
          "line 1: ", "no object named \"Nobody\""},
         {"set \"Game Controller/ProbeScript.updates\" 3\n", "line 1: ", "is read-only"},
         {"set scene.name School\n", "line 1: ", "is read-only"},
+        {"get \"Game Controller/ProbeScript.Add\"\n",
+         "line 1: ", "\"Add\" is an operation of ProbeScript, for call"},
         {"call \"Game Controller/ProbeScript.Fly\"\n",
          "line 1: ", "offers no operation \"Fly\"; it offers Add, Twice"},
         {"call \"Game Controller/ProbeScript.Add\"\n", "line 1: ", "takes 1 argument, got 0"},
@@ -83,6 +85,23 @@ TEST_F(AutomationFixture, AScriptFileIsCheckedBeforeItsFirstCommandRuns) {
     EXPECT_EQ(live.exitCode, 2);
     EXPECT_THAT(live.out, HasSubstr("started"));
     EXPECT_THAT(live.err, HasSubstr("line 3: "));
+    EXPECT_EQ(ctx.time.frameCount(), 2);
+}
+
+TEST_F(AutomationFixture, ReadersRunOneAfterAnotherAndABadLaterOneStopsTheRunFirst) {
+    const auto run = [this](const std::string& second) {
+        engine::ScriptReader reader = engine::ScriptReader::FromCommands({{1, "frames", {"2"}}});
+        std::istringstream in(second);
+        reader.Then(engine::ScriptReader::Whole(in));
+        std::ostringstream out;
+        std::ostringstream err;
+        engine::ScriptRunner runner(ctx, host, settings, out, err);
+        return std::pair{runner.Run(&reader), out.str() + err.str()};
+    };
+    EXPECT_EQ(run("expect time.frameCount == 2\n"),
+              std::pair(0, std::string(
+                               "PASS line 1: time.frameCount == 2 (saw 2)\n1 passed, 0 failed\n")));
+    EXPECT_EQ(run("echo fine\nwait\n").first, 2);
     EXPECT_EQ(ctx.time.frameCount(), 2);
 }
 
