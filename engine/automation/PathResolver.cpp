@@ -1,6 +1,8 @@
 #include "engine/automation/PathResolver.h"
 
 #include <charconv>
+#include <span>
+#include <utility>
 
 #include "engine/automation/ComponentFields.h"
 #include "engine/automation/PrefsAccess.h"
@@ -262,68 +264,71 @@ PathResolver::Result PathResolver::ResolvePrefs(std::string_view key) const {
     return path;
 }
 
+std::pair<std::string_view, std::string_view> PathResolver::SplitRoot(std::string_view path) const {
+    if (finder_.Find(path) != nullptr) return {path, {}};
+    // Object names may hold dots ("Door.1"): the longest prefix that names an object is the
+    // object, and without one the object's name ends at the first dot.
+    const std::size_t firstDot = path.find('.');
+    for (std::size_t dot = path.rfind('.'); dot != std::string_view::npos && dot > firstDot;
+         dot = path.rfind('.', dot - 1)) {
+        if (finder_.Find(path.substr(0, dot)) != nullptr)
+            return {path.substr(0, dot), path.substr(dot + 1)};
+    }
+    if (firstDot == std::string_view::npos) return {path, {}};
+    return {path.substr(0, firstDot), path.substr(firstDot + 1)};
+}
+
 PathResolver::Result PathResolver::ResolveObjectPath(std::string_view path, Want want) const {
     std::vector<std::string_view> segments;
     for (std::size_t start = 0;;) {
         const std::size_t slash = path.find('/', start);
-        segments.push_back(
-            path.substr(start, slash == std::string_view::npos ? slash : slash - start));
+        const std::string_view segment =
+            path.substr(start, slash == std::string_view::npos ? slash : slash - start);
+        if (segment.empty())
+            return PathError{"expected an object name between slashes in " + Quoted(path)};
+        segments.push_back(segment);
         if (slash == std::string_view::npos) break;
         start = slash + 1;
     }
-    for (std::string_view s : segments) {
-        if (s.empty())
-            return PathError{"expected an object name between slashes in " + Quoted(path)};
-    }
-
-    std::string_view rootName = segments.front();
-    std::string_view chain;
-    if (segments.size() == 1) {
-        // Object names may hold dots ("Door.1"); take the longest prefix that names an object.
-        const std::size_t firstDot = path.find('.');
-        rootName = path.substr(0, firstDot);
-        chain = firstDot == std::string_view::npos ? std::string_view{} : path.substr(firstDot + 1);
-        for (std::size_t dot = path.rfind('.'); dot != std::string_view::npos && dot > firstDot;
-             dot = path.rfind('.', dot - 1)) {
-            if (finder_.Find(path.substr(0, dot)) != nullptr) {
-                rootName = path.substr(0, dot);
-                chain = path.substr(dot + 1);
-                break;
-            }
-        }
-        if (finder_.Find(path) != nullptr) rootName = path, chain = {};
-    }
+    const auto [rootName, chain] =
+        segments.size() == 1 ? SplitRoot(path) : std::pair{segments.front(), std::string_view{}};
     GameObject* object = finder_.Find(rootName);
     if (object == nullptr) return NullPath("no object named " + Quoted(rootName));
+    Cursor root{object, nullptr, std::nullopt, std::string(rootName)};
+    if (segments.size() == 1) return Walk(std::move(root), chain, want);
+    return WalkSegments(std::move(root), std::span(segments).subspan(1), want);
+}
 
-    Cursor cursor{object, nullptr, std::nullopt, std::string(rootName)};
-    for (std::size_t i = 1; i < segments.size(); ++i) {
-        const bool lastSegment = i + 1 == segments.size();
-        std::string_view name = segments[i];
-        std::string_view rest;
-        if (lastSegment) {
-            const std::size_t dot = name.find('.');
-            rest = dot == std::string_view::npos ? std::string_view{} : name.substr(dot + 1);
-            name = name.substr(0, dot);
-            if (Component* c = ComponentOfType(*cursor.object, name)) {
-                return Walk(
-                    Cursor{cursor.object, c, std::nullopt, cursor.where + "/" + std::string(name)},
-                    rest, want);
-            }
-        }
-        GameObject* child = ObjectFinder::FindChild(*cursor.object, name);
-        if (child == nullptr) {
-            if (lastSegment && TypeExistsAnywhere(context_.world, name)) {
-                return PathError{cursor.where + " has no " + std::string(name) +
-                                 " component; it has " + JoinNames(ComponentTypes(*cursor.object))};
-            }
-            return NullPath(cursor.where + " has no child or component named " + Quoted(name) +
-                            " (children: " + JoinNames(ChildNames(*cursor.object)) + ")");
-        }
-        cursor = Cursor{child, nullptr, std::nullopt, cursor.where + "/" + std::string(name)};
-        if (lastSegment) chain = rest;
+PathResolver::Result PathResolver::WalkSegments(Cursor at,
+                                                std::span<const std::string_view> segments,
+                                                Want want) const {
+    for (std::size_t i = 0; i + 1 < segments.size(); ++i) {
+        GameObject* child = ObjectFinder::FindChild(*at.object, segments[i]);
+        if (child == nullptr) return NullPath(MissingChild(at, segments[i]));
+        at = Cursor{child, nullptr, std::nullopt, at.where + "/" + std::string(segments[i])};
     }
-    return Walk(std::move(cursor), chain, want);
+    // The last segment is COMPONENT.FIELD..., or CHILD.PROPERTY..., or a bare CHILD.
+    const std::string_view last = segments.back();
+    const std::size_t dot = last.find('.');
+    const std::string_view name = last.substr(0, dot);
+    const std::string_view chain =
+        dot == std::string_view::npos ? std::string_view{} : last.substr(dot + 1);
+    const std::string where = at.where + "/" + std::string(name);
+    if (Component* c = ComponentOfType(*at.object, name))
+        return Walk(Cursor{at.object, c, std::nullopt, where}, chain, want);
+    if (GameObject* child = ObjectFinder::FindChild(*at.object, name)) {
+        return Walk(Cursor{child, nullptr, std::nullopt, where}, chain, want);
+    }
+    if (TypeExistsAnywhere(context_.world, name)) {
+        return PathError{at.where + " has no " + std::string(name) + " component; it has " +
+                         JoinNames(ComponentTypes(*at.object))};
+    }
+    return NullPath(MissingChild(at, name));
+}
+
+std::string PathResolver::MissingChild(const Cursor& at, std::string_view name) {
+    return at.where + " has no child or component named " + Quoted(name) +
+           " (children: " + JoinNames(ChildNames(*at.object)) + ")";
 }
 
 PathResolver::Result PathResolver::Walk(Cursor at, std::string_view chain, Want want) const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "engine/automation/ObjectFinder.h"
@@ -42,6 +44,10 @@ private:
     Result ResolveScene(std::string_view name) const;
     Result ResolvePrefs(std::string_view key) const;
     Result ResolveObjectPath(std::string_view path, Want want) const;
+    /// A path without slashes as the object's name and the rest.
+    std::pair<std::string_view, std::string_view> SplitRoot(std::string_view path) const;
+    Result WalkSegments(Cursor at, std::span<const std::string_view> segments, Want want) const;
+    static std::string MissingChild(const Cursor& at, std::string_view name);
     Result Walk(Cursor start, std::string_view chain, Want want) const;
     std::variant<Cursor, ResolvedPath, PathError> Step(const Cursor& at, std::string_view name,
                                                        bool last, Want want) const;

@@ -19,8 +19,8 @@ struct RunOutput {
 };
 
 /// A small school: a controller with a label and a target, a player with a camera child, three
-/// notebooks of one name (one inactive and near, two active at different distances), and an
-/// object that can destroy itself.
+/// notebooks of one name (one inactive and near, two active at different distances), an
+/// object that can destroy itself, and one with a dot in its name.
 class AutomationFixture : public ::testing::Test {
 public:
     AutomationFixture() {
@@ -48,6 +48,9 @@ public:
         auto& probe = controller.AddComponent<ProbeScript>();
         probe.label = &label;
         probe.target = &doomed;
+        auto& sign = c.world.CreateObject("Sign.2");
+        sign.transform().SetPosition({3.0f, 0.0f, 0.0f});
+        sign.AddComponent<TextLabel>().text = "exit";
         const float places[] = {1.0f, 20.0f, 5.0f};
         for (int i = 0; i < 3; ++i) {
             auto& notebook = c.world.CreateObject("Notebook");
