@@ -23,6 +23,8 @@ float Number(const std::string& text) {
     return static_cast<float>(ParseNumber(text).value_or(0.0));
 }
 
+/// Whether a replay must repeat the command. Listed the other way round, so that a command
+/// added later is recorded unless it is known to leave the game alone.
 bool ChangesTheGame(const std::string& name) {
     return name != "get" && name != "expect" && name != "dump" && name != "screenshot" &&
            name != "echo" && name != "wait" && name != "frames" && name != "quit";

@@ -90,9 +90,10 @@ std::optional<ScriptError> ScriptSyntax::Check(const ScriptCommand& command) {
     }
     const std::size_t count = command.args.size();
     if (count < spec->minArgs || count > spec->maxArgs) {
-        return ScriptError{command.line, "expected " + std::string(spec->usage) + ", got " +
-                                             std::to_string(count) + " argument" +
-                                             (count == 1 ? "" : "s")};
+        std::string message = "expected " + std::string(spec->usage) + ", got " +
+                              std::to_string(count) + " argument" + (count == 1 ? "" : "s");
+        if (count > spec->maxArgs) message += " (an argument with spaces goes in double quotes)";
+        return ScriptError{command.line, message};
     }
     for (std::size_t i = 0; i < count && i < spec->kinds.size(); ++i) {
         if (auto problem = CheckArg(spec->kinds[i], command.args[i])) {

@@ -27,6 +27,8 @@ TEST_F(AutomationFixture, ScriptErrorNamesItsLineAndWhatWasExpected) {
         {"get Game\"Controller\n", "line 1: ", "unexpected quote"},
         {"echo \"a\\qb\"\n", "line 1: ", "unknown escape"},
         {"warp 1 2\n", "line 1: ", "expected warp X Y Z"},
+        {"get Game Controller/ProbeScript.count\n", "line 1: ",
+         "expected get PATH, got 2 arguments (an argument with spaces goes in double quotes)"},
         {"echo ok\nget \"Game Controller/ProbeScript.cont\"\n",
          "line 2: ", "ProbeScript has no field \"cont\"; it has flag, count"},
         {"get Counter/ProbeScript.count\n",
