@@ -45,12 +45,15 @@ std::optional<std::string> ScriptLineParser::ReadQuoted(std::string_view text, s
             case 'n':
                 word += '\n';
                 break;
+            case 'r':
+                word += '\r';
+                break;
             case 't':
                 word += '\t';
                 break;
             default:
                 error = "unknown escape at column " + std::to_string(column) +
-                        "; expected \\\" \\\\ \\n or \\t";
+                        "; expected \\\" \\\\ \\n \\r or \\t";
                 return std::nullopt;
         }
     }
@@ -103,7 +106,10 @@ std::string ScriptLineParser::Quote(std::string_view word) {
     for (char c : word) {
         if (IsSpace(c) || c == '"') bare = false;
     }
-    if (bare) return std::string(word);
+    return bare ? std::string(word) : QuoteAlways(word);
+}
+
+std::string ScriptLineParser::QuoteAlways(std::string_view word) {
     std::string quoted = "\"";
     for (char c : word) {
         switch (c) {
@@ -116,6 +122,9 @@ std::string ScriptLineParser::Quote(std::string_view word) {
             case '\n':
                 quoted += "\\n";
                 break;
+            case '\r':
+                quoted += "\\r";
+                break;
             case '\t':
                 quoted += "\\t";
                 break;
@@ -123,8 +132,7 @@ std::string ScriptLineParser::Quote(std::string_view word) {
                 quoted += c;
         }
     }
-    quoted += '"';
-    return quoted;
+    return quoted + '"';
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 
 /// Splits one script line into words. Words are separated by spaces or tabs; a word that
 /// starts with a double quote runs to the matching quote and may hold spaces and the escapes
-/// \" \\ \n \t; a `#` at the start of a word comments out the rest of the line.
+/// \" \\ \n \r \t; a `#` at the start of a word comments out the rest of the line.
 class ScriptLineParser {
 public:
     /// The words of the line; empty for a blank or comment line.
@@ -25,6 +25,8 @@ public:
                                                                          int line);
     /// The word as a script argument: bare when it reads back the same, quoted otherwise.
     static std::string Quote(std::string_view word);
+    /// The word in double quotes with \" \\ \n \r \t escaped.
+    static std::string QuoteAlways(std::string_view word);
 
 private:
     static std::optional<std::string> ReadQuoted(std::string_view text, std::size_t& pos,

@@ -42,6 +42,10 @@ std::optional<int> ParseInt(std::string_view text) {
 std::optional<float> ParseFloat(std::string_view text) {
     const std::optional<double> number = ParseNumber(text);
     if (!number) return std::nullopt;
+    // Beyond the float range the conversion would be undefined; such numbers read as infinite.
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (*number > kMax) return std::numeric_limits<float>::infinity();
+    if (*number < -kMax) return -std::numeric_limits<float>::infinity();
     return static_cast<float>(*number);
 }
 
@@ -119,28 +123,7 @@ struct Formatter {
     std::string operator()(bool b) const { return b ? "true" : "false"; }
     std::string operator()(int i) const { return NumberText(i); }
     std::string operator()(float f) const { return FormatNumber(f); }
-    std::string operator()(const std::string& s) const {
-        std::string quoted = "\"";
-        for (char c : s) {
-            switch (c) {
-                case '"':
-                    quoted += "\\\"";
-                    break;
-                case '\\':
-                    quoted += "\\\\";
-                    break;
-                case '\n':
-                    quoted += "\\n";
-                    break;
-                case '\t':
-                    quoted += "\\t";
-                    break;
-                default:
-                    quoted += c;
-            }
-        }
-        return quoted + "\"";
-    }
+    std::string operator()(const std::string& s) const { return ScriptLineParser::QuoteAlways(s); }
     std::string operator()(const Vec3& v) const {
         return "(" + FormatNumber(v.x) + ", " + FormatNumber(v.y) + ", " + FormatNumber(v.z) + ")";
     }

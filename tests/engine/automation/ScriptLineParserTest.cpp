@@ -27,7 +27,7 @@ TEST(ScriptLineParser, SplitsWordsQuotesEscapesAndComments) {
         {"type \"\"", {"type", ""}},
         {"echo \"# not a comment\"", {"echo", "# not a comment"}},
         {"echo \"say \\\"hi\\\"\" \"back\\\\slash\"", {"echo", "say \"hi\"", "back\\slash"}},
-        {"echo \"line\\nbreak\\ttab\"", {"echo", "line\nbreak\ttab"}},
+        {"echo \"line\\nbreak\\ttab\\rreturn\"", {"echo", "line\nbreak\ttab\rreturn"}},
         {"echo a\\b", {"echo", "a\\b"}},
         {"set X.position \"(1, 2, 3)\"", {"set", "X.position", "(1, 2, 3)"}},
         {"wait 1\r", {"wait", "1"}},
@@ -48,7 +48,7 @@ TEST(ScriptLineParser, RejectsBadQuotingWithTheColumn) {
     const Case cases[] = {
         {"echo \"open", "expected a closing quote for the quote at column 6"},
         {"echo \"ends with backslash\\", "expected a closing quote for the quote at column 6"},
-        {"echo \"a\\qb\"", "unknown escape at column 8; expected \\\" \\\\ \\n or \\t"},
+        {"echo \"a\\qb\"", "unknown escape at column 8; expected \\\" \\\\ \\n \\r or \\t"},
         {"echo \"a\"b", "expected a space after the closing quote at column 8"},
         {"echo a\"b\"", "unexpected quote at column 7"},
     };
@@ -62,8 +62,9 @@ TEST(ScriptLineParser, RejectsBadQuotingWithTheColumn) {
 }
 
 TEST(ScriptLineParser, QuoteReadsBackAsTheSameWord) {
-    const std::string words[] = {"plain", "",          "two words",   "say \"hi\"", "back\\slash",
-                                 "#hash", "tab\there", "line\nbreak", "trailing\\"};
+    const std::string words[] = {
+        "plain", "",          "two words",   "say \"hi\"",       "back\\slash",
+        "#hash", "tab\there", "line\nbreak", "carriage\rreturn", "trailing\\"};
     for (const std::string& word : words) {
         const std::string quoted = ScriptLineParser::Quote(word);
         auto result = ScriptLineParser::Split("echo " + quoted, 1);
