@@ -13,8 +13,8 @@ class ReplayWriter;
 struct RunSettings {
     /// Frame time of every frame [s] (--dt).
     double dt = 1.0 / 60.0;
-    /// The run ends after this many frames (--frames, or --seconds as round(S / dt)) even in
-    /// the middle of the script; when the script ends first, frames run on up to it.
+    /// The run lasts this many frames (--frames, or --seconds as round(S / dt)): it ends when
+    /// the script asks for a frame beyond them; when the script ends first, frames run on.
     std::optional<std::int64_t> frameLimit;
     /// The stored preferences, for prefs.KEY and the dump; null when the run has none.
     PrefsAccess* prefs = nullptr;

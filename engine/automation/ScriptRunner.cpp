@@ -164,13 +164,14 @@ ScriptRunner::Status ScriptRunner::HostCommand(const ScriptCommand& command) {
 }
 
 ScriptRunner::Status ScriptRunner::RunFrames(std::int64_t count) {
+    // The run ends when the script asks for time there is no more of; reaching the limit
+    // exactly still lets the checks that follow run.
     for (std::int64_t i = 0; i < count; ++i) {
         if (settings_.frameLimit && framesRun_ >= *settings_.frameLimit) return Status::Ended;
         host_.StepFrame(context_, settings_.dt);
         ++framesRun_;
         if (context_.scenes.quitRequested()) return Status::Ended;
     }
-    if (settings_.frameLimit && framesRun_ >= *settings_.frameLimit) return Status::Ended;
     return Status::Continue;
 }
 

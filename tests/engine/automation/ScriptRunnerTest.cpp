@@ -287,15 +287,20 @@ TEST_F(AutomationFixture, WaitRunsRoundedFramesAndTheRunEndsAtItsLimitOrWhenTheG
     EXPECT_THAT(run.out, Not(HasSubstr("not reached")));
     EXPECT_EQ(ctx.time.frameCount(), 28 + 40);
 
-    // With a limit, a script that ends early runs on to it.
+    // With a limit, a script that ends early runs on to it; one that reaches it exactly still
+    // checks what follows.
     run = Run("echo short\n");
     EXPECT_EQ(ctx.time.frameCount(), 28 + 80);
+    run = Run("frames 40\nexpect time.frameCount == 148\nframes 1\necho not reached\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(LastLine(run.out), "1 passed, 0 failed");
+    EXPECT_THAT(run.out, Not(HasSubstr("not reached")));
 
     settings.frameLimit.reset();
     ctx.scenes.Quit();
     run = Run("frames 5\necho not reached\n");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(ctx.time.frameCount(), 28 + 80 + 1);
+    EXPECT_EQ(ctx.time.frameCount(), 148 + 1);
     EXPECT_EQ(run.out, "0 passed, 0 failed\n");
 
     EXPECT_EQ(Run("echo a b  c\nquit\necho not reached\n").out, "a b c\n0 passed, 0 failed\n");
