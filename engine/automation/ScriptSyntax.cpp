@@ -12,7 +12,7 @@ namespace {
 /// The kind of number an argument must be, if any.
 enum class Arg { Any, Number, Seconds, Count };
 
-struct CommandSpec {
+struct CommandShape {
     std::string_view name;
     std::string_view usage;
     std::size_t minArgs;
@@ -23,7 +23,7 @@ struct CommandSpec {
 constexpr std::size_t kMany = std::numeric_limits<std::size_t>::max();
 constexpr std::array<Arg, 3> kAny{Arg::Any, Arg::Any, Arg::Any};
 
-constexpr CommandSpec kCommands[] = {
+constexpr CommandShape kCommands[] = {
     {"wait", "wait SECONDS", 1, 1, {Arg::Seconds, Arg::Any, Arg::Any}},
     {"frames", "frames N", 1, 1, {Arg::Count, Arg::Any, Arg::Any}},
     {"press", "press NAME", 1, 1, kAny},
@@ -47,9 +47,9 @@ constexpr CommandSpec kCommands[] = {
     {"quit", "quit", 0, 0, kAny},
 };
 
-const CommandSpec* Find(std::string_view name) {
-    for (const CommandSpec& spec : kCommands) {
-        if (spec.name == name) return &spec;
+const CommandShape* Find(std::string_view name) {
+    for (const CommandShape& shape : kCommands) {
+        if (shape.name == name) return &shape;
     }
     return nullptr;
 }
@@ -80,8 +80,8 @@ std::optional<std::string> CheckArg(Arg kind, const std::string& text) {
 }  // namespace
 
 std::optional<ScriptError> ScriptSyntax::Check(const ScriptCommand& command) {
-    const CommandSpec* spec = Find(command.name);
-    if (spec == nullptr) {
+    const CommandShape* shape = Find(command.name);
+    if (shape == nullptr) {
         std::string known;
         for (std::string_view name : CommandNames())
             known += (known.empty() ? "" : ", ") + std::string(name);
@@ -89,15 +89,15 @@ std::optional<ScriptError> ScriptSyntax::Check(const ScriptCommand& command) {
             command.line, "unknown command " + Quoted(command.name) + "; expected one of " + known};
     }
     const std::size_t count = command.args.size();
-    if (count < spec->minArgs || count > spec->maxArgs) {
-        std::string message = "expected " + std::string(spec->usage) + ", got " +
+    if (count < shape->minArgs || count > shape->maxArgs) {
+        std::string message = "expected " + std::string(shape->usage) + ", got " +
                               std::to_string(count) + " argument" + (count == 1 ? "" : "s");
-        if (count > spec->maxArgs) message += " (an argument with spaces goes in double quotes)";
+        if (count > shape->maxArgs) message += " (an argument with spaces goes in double quotes)";
         return ScriptError{command.line, message};
     }
-    for (std::size_t i = 0; i < count && i < spec->kinds.size(); ++i) {
-        if (auto problem = CheckArg(spec->kinds[i], command.args[i])) {
-            return ScriptError{command.line, std::string(spec->usage) + ": expected " + *problem};
+    for (std::size_t i = 0; i < count && i < shape->kinds.size(); ++i) {
+        if (auto problem = CheckArg(shape->kinds[i], command.args[i])) {
+            return ScriptError{command.line, std::string(shape->usage) + ": expected " + *problem};
         }
     }
     return std::nullopt;
@@ -105,8 +105,8 @@ std::optional<ScriptError> ScriptSyntax::Check(const ScriptCommand& command) {
 
 std::vector<std::string_view> ScriptSyntax::CommandNames() {
     std::vector<std::string_view> names;
-    for (const CommandSpec& spec : kCommands) {
-        names.push_back(spec.name);
+    for (const CommandShape& shape : kCommands) {
+        names.push_back(shape.name);
     }
     return names;
 }
