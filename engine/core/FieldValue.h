@@ -60,6 +60,8 @@ struct FieldTraits<int> {
     static bool Set(int& v, const FieldValue& in) {
         if (const auto* i = std::get_if<int>(&in)) return v = *i, true;
         if (const auto* f = std::get_if<float>(&in)) {
+            // Out of range (or NaN) the cast below would be undefined.
+            if (!(*f >= -2147483648.0f && *f < 2147483648.0f)) return false;
             if (*f != static_cast<float>(static_cast<int>(*f))) return false;
             return v = static_cast<int>(*f), true;
         }

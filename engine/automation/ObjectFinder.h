@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/automation/ValueText.h"
+
+namespace engine {
+
+class GameObject;
+class World;
+
+/// Finds objects by their scene names the way scripts mean them: inactive objects too, an
+/// active one preferred; among several, the nearest to the player (the object named
+/// "Player"), or the first created when there is no player.
+class ObjectFinder {
+public:
+    explicit ObjectFinder(const World& world) : world_(world) {}
+
+    GameObject* Find(std::string_view name) const;
+    /// A direct child of `parent` with that name, an active one preferred.
+    static GameObject* FindChild(const GameObject& parent, std::string_view name);
+    ObjectLookup AsLookup() const;
+
+private:
+    const World& world_;
+};
+
+}  // namespace engine
