@@ -77,6 +77,24 @@ const std::map<std::string, Setter>& ValueOptions() {
              o.scene = v;
              return {};
          }},
+        {"--script",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             if (v.empty()) return "--script takes a file, or - for standard input";
+             o.script = v;
+             return {};
+         }},
+        {"--record",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             if (v.empty()) return "--record takes a file";
+             o.record = v;
+             return {};
+         }},
+        {"--replay",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             if (v.empty()) return "--replay takes a file";
+             o.replay = v;
+             return {};
+         }},
         {"--mode",
          [](LaunchOptions& o, const std::string& v) -> std::string {
              if (v != "story" && v != "endless")
@@ -130,8 +148,12 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         }
         if (std::string why = it->second(result.options, value); !why.empty()) return fail(why);
     }
-    if (result.options.headless && !result.options.seconds && !result.options.frames) {
-        return fail("a headless run needs --seconds or --frames");
+    const LaunchOptions& o = result.options;
+    if (o.headless && !o.seconds && !o.frames && o.script.empty() && o.replay.empty()) {
+        return fail("a headless run needs --seconds, --frames, --script or --replay");
+    }
+    if (!o.headless && (!o.script.empty() || !o.replay.empty() || !o.record.empty())) {
+        return fail("--script, --record and --replay go with --headless");
     }
     return result;
 }
@@ -148,6 +170,9 @@ std::string CommandLine::Usage() {
            "$XDG_CONFIG_HOME/chalkdust)\n"
            "  --scene NAME        start in scene NAME instead of the warning screen\n"
            "  --mode story|endless  store the game mode before the first scene loads\n"
+           "  --script FILE|-     run the commands of FILE (or standard input) in a headless run\n"
+           "  --record FILE       write the run's seed, start and every frame's input to FILE\n"
+           "  --replay FILE       play back a recording to the same final state\n"
            "  --help              show this help\n"
            "  --version           show the version\n";
 }

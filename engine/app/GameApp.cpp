@@ -1,12 +1,16 @@
 #include "engine/app/GameApp.h"
 
 #include <cstdio>
+#include <iostream>
 #include <vector>
 
+#include "engine/app/AppAutomationHost.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/InterfaceBridge.h"
+#include "engine/app/PrefsBinding.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/automation/AutomationRun.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefsStore.h"
@@ -71,33 +75,57 @@ bool GameApp::Prepare() {
     ctx.systems.push_back(audio_.get());
     ctx.systems.push_back(prefs_.get());
 
+    if (replay_) {
+        // A replay starts from the prefs it was recorded with, whatever is stored now.
+        PrefsBinding binding(*prefs_);
+        prefs_->DeleteAll();
+        for (const auto& entry : replay_->prefs) binding.Set(entry.key, entry.value);
+    }
+    start_.seed = options_.seed;
+    start_.dt = options_.dt;
+    start_.mode = options_.mode;
+    start_.scene = first;
+    start_.prefs = PrefsBinding(*prefs_).Entries();
     if (!options_.mode.empty()) prefs_->SetString("CurrentMode", options_.mode);
     if (definition_.beforeFirstScene) definition_.beforeFirstScene(ctx);
     ctx.scenes.LoadNow(first);
     return true;
 }
 
-bool GameApp::TimeIsUp() const {
-    if (options_.frames && framesRun_ >= *options_.frames) return true;
-    // Compared in frames, so --seconds 1 at --dt 1/60 is exactly 60 frames.
-    if (options_.seconds &&
-        framesRun_ >= static_cast<std::int64_t>(std::llround(*options_.seconds / options_.dt))) {
-        return true;
+bool GameApp::LoadReplay() {
+    if (options_.replay.empty()) return true;
+    auto loaded = AutomationRun::LoadReplay(options_.replay.string());
+    if (const auto* error = std::get_if<std::string>(&loaded)) {
+        std::fprintf(stderr, "chalkdust: %s\n", error->c_str());
+        return false;
     }
-    return false;
+    replay_ = std::get<ReplayRecording>(std::move(loaded));
+    // The recording decides how the run starts: its seed, frame time, mode and scene.
+    options_.seed = replay_->seed;
+    options_.dt = replay_->dt;
+    options_.mode = replay_->mode;
+    options_.scene = replay_->scene;
+    context_ = std::make_unique<Context>(options_.seed);
+    return true;
 }
 
 int GameApp::RunHeadless() {
     Context& ctx = *context_;
-    while (!TimeIsUp() && !ctx.scenes.quitRequested()) {
-        RunFrame(ctx, options_.dt);
-        ++framesRun_;
-    }
-    return 0;
+    PrefsBinding prefs(*prefs_);
+    AppAutomationHost host(ctx, *input_, definition_);
+    AutomationOptions automation;
+    automation.script = options_.script;
+    automation.frames = options_.frames;
+    automation.seconds = options_.seconds;
+    automation.record = options_.record.string();
+    automation.replay = replay_ ? &*replay_ : nullptr;
+    automation.settings.dt = options_.dt;
+    automation.settings.prefs = &prefs;
+    return AutomationRun::Run(ctx, host, automation, start_, std::cin, std::cout, std::cerr);
 }
 
 int GameApp::Run() {
-    if (!Prepare()) return 2;
+    if (!LoadReplay() || !Prepare()) return 2;
     if (options_.headless) {
         const int code = RunHeadless();
         prefs_->Save();

@@ -4,6 +4,7 @@
 
 #include "engine/app/GameDefinition.h"
 #include "engine/app/LaunchOptions.h"
+#include "engine/automation/ReplayRecording.h"
 #include "engine/core/Context.h"
 
 namespace engine {
@@ -31,8 +32,8 @@ public:
 
 private:
     bool Prepare();
+    bool LoadReplay();
     int RunHeadless();
-    bool TimeIsUp() const;
 
     LaunchOptions options_;
     std::filesystem::path executableDir_;
@@ -43,7 +44,8 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<AudioSystem> audio_;
-    std::int64_t framesRun_ = 0;
+    std::optional<ReplayRecording> replay_;
+    ReplayRecording start_;
 };
 
 /// The whole program: parse the command line, then run a GameApp.

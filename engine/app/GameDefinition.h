@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+
 #include <string>
 
 namespace engine {
 
 class Context;
+class GameObject;
 
 /// What the game hands the engine's application: its scenes and where it starts.
 struct GameDefinition {
@@ -16,6 +18,11 @@ struct GameDefinition {
     std::string firstScene;
     /// Runs once the services exist and before the first scene loads (stored defaults).
     std::function<void(Context&)> beforeFirstScene;
+    /// The player that scripts warp and turn; by default the object named "Player".
+    std::function<GameObject*(Context&)> findPlayer;
+    /// Turns the player about the vertical axis the way the game itself does, so the turn
+    /// lasts [degrees]; by default the player's transform is turned.
+    std::function<void(Context&, GameObject&, float)> setPlayerYaw;
 };
 
 }  // namespace engine

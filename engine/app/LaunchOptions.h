@@ -19,6 +19,10 @@ struct LaunchOptions {
     std::filesystem::path prefsDir;
     std::string scene;
     std::string mode;
+    /// --script: a file, "-" for standard input, or empty.
+    std::string script;
+    std::filesystem::path record;
+    std::filesystem::path replay;
 };
 
 }  // namespace engine

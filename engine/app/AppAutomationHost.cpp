@@ -1,0 +1,107 @@
+#include "engine/app/AppAutomationHost.h"
+
+#include <cmath>
+
+#include "engine/core/Context.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+namespace {
+
+HostReply From(const ScriptedDevice::Result& result) {
+    if (result.ok()) return HostReply::Done();
+    return HostReply{result.error, {}};
+}
+
+}  // namespace
+
+AppAutomationHost::AppAutomationHost(Context& context, Input& input, const GameDefinition& game)
+    : context_(context), device_(input), game_(game) {}
+
+HostReply AppAutomationHost::Press(std::string_view name) {
+    return From(device_.Press(name));
+}
+
+HostReply AppAutomationHost::Hold(std::string_view name) {
+    return From(device_.Hold(name));
+}
+
+HostReply AppAutomationHost::Release(std::string_view name) {
+    return From(device_.Release(name));
+}
+
+HostReply AppAutomationHost::Axis(std::string_view name, float value) {
+    return From(device_.SetAxis(name, value));
+}
+
+HostReply AppAutomationHost::Type(std::string_view text) {
+    device_.Type(text);
+    return HostReply::Done();
+}
+
+HostReply AppAutomationHost::Touch(float x, float y) {
+    return From(device_.Tap({x, y}));
+}
+
+HostReply AppAutomationHost::Click(std::string_view element) {
+    if (context_.ui == nullptr) return HostReply::Unavailable("click", "the interface");
+    GameObject* object = context_.world.Find(element);
+    if (object == nullptr)
+        return HostReply{"click: no object named \"" + std::string(element) + "\"", {}};
+    const auto rect = context_.ui->ScreenRect(*object);
+    if (!rect)
+        return HostReply{
+            "click: \"" + std::string(element) + "\" is not an interface element on screen", {}};
+    // The scripted device speaks reference pixels; the interface measured screen pixels.
+    const Vec2 centre = rect->center();
+    const Vec2 reference{
+        centre.x * ScriptedDevice::kReferenceWidth / static_cast<float>(context_.screenWidth),
+        centre.y * ScriptedDevice::kReferenceHeight / static_cast<float>(context_.screenHeight)};
+    return From(device_.Click(reference));
+}
+
+GameObject* AppAutomationHost::Player() const {
+    if (game_.findPlayer) return game_.findPlayer(context_);
+    return context_.world.Find("Player");
+}
+
+HostReply AppAutomationHost::Warp(Vec3 position) {
+    GameObject* player = Player();
+    if (player == nullptr) return HostReply::Unavailable("warp", "a player in this scene");
+    player->transform().SetPosition(position);
+    return HostReply::Done();
+}
+
+HostReply AppAutomationHost::SetPlayerYaw(float degrees) {
+    GameObject* player = Player();
+    if (player == nullptr) return HostReply::Unavailable("turn", "a player in this scene");
+    if (game_.setPlayerYaw) {
+        game_.setPlayerYaw(context_, *player, degrees);
+    } else {
+        Vec3 euler = player->transform().eulerAngles();
+        euler.y = WrapDegrees(degrees);
+        player->transform().SetEulerAngles(euler);
+    }
+    return HostReply::Done();
+}
+
+HostReply AppAutomationHost::Turn(float degrees) {
+    GameObject* player = Player();
+    if (player == nullptr) return HostReply::Unavailable("turn", "a player in this scene");
+    return SetPlayerYaw(player->transform().eulerAngles().y + degrees);
+}
+
+HostReply AppAutomationHost::Face(std::string_view objectName) {
+    GameObject* player = Player();
+    if (player == nullptr) return HostReply::Unavailable("face", "a player in this scene");
+    GameObject* target = context_.world.Find(objectName);
+    if (target == nullptr)
+        return HostReply{"face: no object named \"" + std::string(objectName) + "\"", {}};
+    const Vec3 delta = target->transform().position() - player->transform().position();
+    if (std::abs(delta.x) < 1e-6f && std::abs(delta.z) < 1e-6f) return HostReply::Done();
+    // Yaw 0 looks along +Z, +90 along +X.
+    return SetPlayerYaw(glm::degrees(std::atan2(delta.x, delta.z)));
+}
+
+}  // namespace engine
