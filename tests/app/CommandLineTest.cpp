@@ -29,7 +29,8 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
     };
     const Case cases[] = {
         {{"--bogus"}, "unknown option \"--bogus\""},
-        {{"--headless"}, "needs --seconds or --frames"},
+        {{"--headless"}, "needs --seconds, --frames, --script or --replay"},
+        {{"--script", "a.txt"}, "go with --headless"},
         {{"--headless", "--seconds"}, "--seconds needs a value"},
         {{"--headless", "--seconds", "-1"}, "positive number"},
         {{"--headless", "--seconds", "nan"}, "positive number"},
