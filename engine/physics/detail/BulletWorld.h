@@ -1,0 +1,102 @@
+#pragma once
+// Private to engine/physics: the Bullet objects behind PhysicsWorld and the colliders. Nothing
+// outside engine/physics includes this (the game never sees a Bullet header).
+
+#include <btBulletCollisionCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+class Rigidbody;
+
+namespace detail {
+
+inline btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
+inline Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+
+/// One collider in the Bullet world. Allocated once per registration; `id` orders trigger
+/// reports (registration order, never pointers) and survives internal re-adds.
+struct ColliderEntry {
+    Collider* collider = nullptr;
+    GameObject* object = nullptr;
+    const Transform* transform = nullptr;
+    std::uint64_t id = 0;
+    std::size_t index = 0;  // in Impl::entries
+
+    // What the Bullet objects were built from; a difference triggers a rebuild.
+    std::uint64_t version = ~std::uint64_t{0};
+    ColliderShape shapeDesc;
+    Vec3 scale{1.0f};
+    int layer = 0;
+    bool trigger = false;
+
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray;  // mesh colliders only
+    std::vector<btVector3> meshVertices;
+    std::vector<int> meshIndices;
+    btCollisionObject object_;
+    bool inWorld = false;
+};
+
+inline ColliderEntry* EntryOf(const btCollisionObject* o) {
+    return static_cast<ColliderEntry*>(o->getUserPointer());
+}
+inline ColliderEntry* EntryOf(const btBroadphaseProxy* p) {
+    return EntryOf(static_cast<const btCollisionObject*>(p->m_clientObject));
+}
+
+/// Keeps a broadphase pair only if the layers meet, one side is a trigger and the two
+/// colliders belong to different objects. Bodies are checked when contacts are read, since a
+/// Rigidbody or an agent can come and go without the pair being rebuilt.
+struct TriggerPairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0) return false;
+        if ((b->m_collisionFilterGroup & a->m_collisionFilterMask) == 0) return false;
+        const ColliderEntry* ea = EntryOf(a);
+        const ColliderEntry* eb = EntryOf(b);
+        if (ea == nullptr || eb == nullptr) return false;
+        if (!ea->trigger && !eb->trigger) return false;
+        return ea->object != eb->object;
+    }
+};
+
+/// A trigger pair by registration ids, lower first.
+struct PairKey {
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    auto operator<=>(const PairKey&) const = default;
+};
+
+}  // namespace detail
+
+struct PhysicsWorld::Impl {
+    Impl();
+    ~Impl();
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    detail::TriggerPairFilter pairFilter;
+    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+
+    std::vector<std::unique_ptr<detail::ColliderEntry>> entries;
+    std::unordered_map<std::uint64_t, detail::ColliderEntry*> byId;  // looked up, never iterated
+    std::vector<Rigidbody*> bodies;                                   // creation order
+    std::vector<detail::PairKey> pairs;                               // sorted, last step's
+    std::uint64_t nextId = 1;
+
+    /// Longest ray that still crosses the whole level from `origin` (Bullet's broadphase walk
+    /// does not stop at the first hit, so "unlimited" is clamped to the level's bounds).
+    float LevelReach(Vec3 origin) const;
+};
+
+}  // namespace engine
