@@ -21,18 +21,20 @@ void NavMeshAgent::Inspect(Inspector& in) {
     in.Field("updateRotation", updateRotation);
     in.Field("radius", radius);
     in.Field("height", height);
-    in.Computed("destination", [this] { return FieldValue{destination_}; },
-                [this](const FieldValue& v) {
-                    Vec3 p{0.0f};
-                    return FieldTraits<Vec3>::Set(p, v) && SetDestination(p);
-                });
-    in.Computed("velocity", [this] { return FieldValue{velocity_}; },
-                [this](const FieldValue& v) {
-                    Vec3 p{0.0f};
-                    if (!FieldTraits<Vec3>::Set(p, v)) return false;
-                    SetVelocity(p);
-                    return true;
-                });
+    in.Computed(
+        "destination", [this] { return FieldValue{destination_}; },
+        [this](const FieldValue& v) {
+            Vec3 p{0.0f};
+            return FieldTraits<Vec3>::Set(p, v) && SetDestination(p);
+        });
+    in.Computed(
+        "velocity", [this] { return FieldValue{velocity_}; },
+        [this](const FieldValue& v) {
+            Vec3 p{0.0f};
+            if (!FieldTraits<Vec3>::Set(p, v)) return false;
+            SetVelocity(p);
+            return true;
+        });
     in.Computed("remainingDistance", [this] { return FieldValue{remainingDistance()}; });
     in.Computed("hasPath", [this] { return FieldValue{hasPath()}; });
     in.Operation("Warp", this, &NavMeshAgent::Warp);
@@ -53,7 +55,8 @@ bool NavMeshAgent::SetDestination(Vec3 target) {
     destination_ = target;
     hasDestination_ = true;
     finalApproach_ = false;
-    if (world_ == nullptr || crowdIndex_ < 0) return world_ != nullptr && world_->SamplePosition(target).has_value();
+    if (world_ == nullptr || crowdIndex_ < 0)
+        return world_ != nullptr && world_->SamplePosition(target).has_value();
     return world_->RequestTarget(*this, true);
 }
 
@@ -78,7 +81,8 @@ void NavMeshAgent::SetVelocity(Vec3 v) {
 }
 
 Vec3 NavMeshAgent::steeringTarget() const {
-    return world_ != nullptr && crowdIndex_ >= 0 ? world_->SteeringTarget(*this) : transform().position();
+    return world_ != nullptr && crowdIndex_ >= 0 ? world_->SteeringTarget(*this)
+                                                 : transform().position();
 }
 
 float NavMeshAgent::remainingDistance() const {
@@ -87,7 +91,9 @@ float NavMeshAgent::remainingDistance() const {
     return world_->RemainingDistance(*this);
 }
 
-bool NavMeshAgent::hasPath() const { return world_ != nullptr && crowdIndex_ >= 0 && world_->HasPath(*this); }
+bool NavMeshAgent::hasPath() const {
+    return world_ != nullptr && crowdIndex_ >= 0 && world_->HasPath(*this);
+}
 
 bool NavMeshAgent::pathPending() const {
     return hasDestination_ && world_ != nullptr && crowdIndex_ >= 0 && world_->PathPending(*this);

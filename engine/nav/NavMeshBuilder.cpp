@@ -30,7 +30,8 @@ void NavMeshInput::AddSolidBox(Vec3 center, Vec3 size, Quat rotation) {
         vertices.push_back(center + rotation * corner);
     }
     // Six faces; solid triangles are never walkable, so their winding does not matter.
-    static constexpr int kFaces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
+    static constexpr int kFaces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1},
+                                         {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
     for (const auto& f : kFaces) {
         solidTriangles.push_back({base + f[0], base + f[1], base + f[2]});
         solidTriangles.push_back({base + f[0], base + f[2], base + f[3]});
@@ -47,13 +48,16 @@ namespace {
 /// Area ids 1..62 for doorways (63 is RC_WALKABLE_AREA). Past 62 doorways the ids repeat;
 /// polygons are then told apart by where they lie, which is how they are collected anyway.
 constexpr int kDoorAreaIds = RC_WALKABLE_AREA - 1;
-unsigned char DoorArea(std::size_t door) { return static_cast<unsigned char>(1 + door % kDoorAreaIds); }
+unsigned char DoorArea(std::size_t door) {
+    return static_cast<unsigned char>(1 + door % kDoorAreaIds);
+}
 
 struct BuildContext : rcContext {
     BuildContext() : rcContext(true) {}
     std::string firstError;
     void doLog(const rcLogCategory category, const char* msg, const int len) override {
-        if (category == RC_LOG_ERROR && firstError.empty()) firstError.assign(msg, static_cast<std::size_t>(len));
+        if (category == RC_LOG_ERROR && firstError.empty())
+            firstError.assign(msg, static_cast<std::size_t>(len));
     }
 };
 
@@ -106,7 +110,8 @@ std::optional<NavMeshData> BuildNavMeshData(const NavMeshInput& in, std::string*
     cfg.minRegionArea = s.minRegionArea;
     cfg.mergeRegionArea = s.mergeRegionArea;
     cfg.maxVertsPerPoly = std::clamp(s.maxVertsPerPoly, 3, DT_VERTS_PER_POLYGON);
-    cfg.detailSampleDist = s.detailSampleDistance < 0.9f * s.cellSize ? 0.0f : s.detailSampleDistance;
+    cfg.detailSampleDist =
+        s.detailSampleDistance < 0.9f * s.cellSize ? 0.0f : s.detailSampleDistance;
     cfg.detailSampleMaxError = s.detailSampleMaxError;
     rcCalcBounds(verts, nv, cfg.bmin, cfg.bmax);
     cfg.bmax[1] += s.agentHeight;
@@ -119,19 +124,23 @@ std::optional<NavMeshData> BuildNavMeshData(const NavMeshInput& in, std::string*
     };
 
     HeightfieldPtr hf{rcAllocHeightfield()};
-    if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+    if (!hf ||
+        !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
         return failed("heightfield");
     {
         const int nt = static_cast<int>(floor.size() / 3);
         std::vector<unsigned char> areas(static_cast<std::size_t>(nt), RC_NULL_AREA);
-        rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts, nv, floor.data(), nt, areas.data());
-        if (!rcRasterizeTriangles(&ctx, verts, nv, floor.data(), areas.data(), nt, *hf, cfg.walkableClimb))
+        rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts, nv, floor.data(), nt,
+                                areas.data());
+        if (!rcRasterizeTriangles(&ctx, verts, nv, floor.data(), areas.data(), nt, *hf,
+                                  cfg.walkableClimb))
             return failed("rasterising floors");
     }
     if (!solid.empty()) {
         const int nt = static_cast<int>(solid.size() / 3);
         const std::vector<unsigned char> areas(static_cast<std::size_t>(nt), RC_NULL_AREA);
-        if (!rcRasterizeTriangles(&ctx, verts, nv, solid.data(), areas.data(), nt, *hf, cfg.walkableClimb))
+        if (!rcRasterizeTriangles(&ctx, verts, nv, solid.data(), areas.data(), nt, *hf,
+                                  cfg.walkableClimb))
             return failed("rasterising solids");
     }
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
@@ -154,16 +163,20 @@ std::optional<NavMeshData> BuildNavMeshData(const NavMeshInput& in, std::string*
     }
 
     if (!rcBuildDistanceField(&ctx, *chf)) return failed("distance field");
-    if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return failed("regions");
+    if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea))
+        return failed("regions");
     ContourSetPtr cset{rcAllocContourSet()};
     if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset))
         return failed("contours");
     PolyMeshPtr pmesh{rcAllocPolyMesh()};
-    if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return failed("polygons");
+    if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh))
+        return failed("polygons");
     PolyMeshDetailPtr dmesh{rcAllocPolyMeshDetail()};
-    if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
+    if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist,
+                                         cfg.detailSampleMaxError, *dmesh))
         return failed("detail mesh");
-    if (pmesh->npolys == 0) return failed("no walkable polygons (floors too small for the agent radius?)");
+    if (pmesh->npolys == 0)
+        return failed("no walkable polygons (floors too small for the agent radius?)");
 
     // Rasterising puts a floor's top one voxel above the floor (a span is at least one voxel
     // high); shift the mesh down so agents stand at the floor's own height.
@@ -180,11 +193,11 @@ std::optional<NavMeshData> BuildNavMeshData(const NavMeshInput& in, std::string*
         if (area == RC_WALKABLE_AREA || area == RC_NULL_AREA) continue;
         flags[static_cast<std::size_t>(p)] = kPolyWalk | kPolyDoor;
         // The polygon's centre decides which doorway of that area id it belongs to.
-        const unsigned short* poly = &pmesh->polys[p * 2 * pmesh->nvp];
+        const unsigned short* poly = &pmesh->polys[static_cast<std::ptrdiff_t>(p) * 2 * pmesh->nvp];
         Vec3 centre{0.0f};
         int count = 0;
         for (int j = 0; j < pmesh->nvp && poly[j] != RC_MESH_NULL_IDX; ++j, ++count) {
-            const unsigned short* v = &pmesh->verts[poly[j] * 3];
+            const unsigned short* v = &pmesh->verts[static_cast<std::ptrdiff_t>(poly[j]) * 3];
             centre += Vec3{pmesh->bmin[0] + v[0] * cfg.cs, 0.0f, pmesh->bmin[2] + v[2] * cfg.cs};
         }
         centre /= static_cast<float>(std::max(count, 1));
@@ -199,7 +212,8 @@ std::optional<NavMeshData> BuildNavMeshData(const NavMeshInput& in, std::string*
                 break;
             }
         }
-        if (owner < in.doors.size()) out.doorPolygons[owner].push_back(static_cast<std::uint32_t>(p));
+        if (owner < in.doors.size())
+            out.doorPolygons[owner].push_back(static_cast<std::uint32_t>(p));
     }
     for (int p = 0; p < pmesh->npolys; ++p) pmesh->flags[p] = flags[static_cast<std::size_t>(p)];
 
@@ -231,7 +245,8 @@ std::optional<NavMeshData> BuildNavMeshData(const NavMeshInput& in, std::string*
     dtFree(data);
     out.polygonCount = pmesh->npolys;
     out.buildMilliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+            .count();
     return out;
 }
 
@@ -246,7 +261,9 @@ void Put(std::vector<std::uint8_t>& out, const void* p, std::size_t n) {
     const auto* b = static_cast<const std::uint8_t*>(p);
     out.insert(out.end(), b, b + n);
 }
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) { Put(out, &v, sizeof v); }
+void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    Put(out, &v, sizeof v);
+}
 
 struct Reader {
     std::span<const std::uint8_t> bytes;
@@ -272,7 +289,8 @@ std::vector<std::uint8_t> NavMeshData::Serialize() const {
     PutU32(out, static_cast<std::uint32_t>(doors.size()));
     for (std::size_t i = 0; i < doors.size(); ++i) {
         Put(out, &doors[i], sizeof(NavDoorArea));
-        const auto& polys = i < doorPolygons.size() ? doorPolygons[i] : std::vector<std::uint32_t>{};
+        const auto& polys =
+            i < doorPolygons.size() ? doorPolygons[i] : std::vector<std::uint32_t>{};
         PutU32(out, static_cast<std::uint32_t>(polys.size()));
         Put(out, polys.data(), polys.size() * sizeof(std::uint32_t));
     }
@@ -282,17 +300,20 @@ std::vector<std::uint8_t> NavMeshData::Serialize() const {
 std::optional<NavMeshData> NavMeshData::Deserialize(std::span<const std::uint8_t> bytes) {
     Reader r{bytes};
     std::uint32_t magic = 0, version = 0, polys = 0, tileSize = 0, doorCount = 0;
-    if (!r.U32(magic) || magic != kMagic || !r.U32(version) || version != kVersion) return std::nullopt;
+    if (!r.U32(magic) || magic != kMagic || !r.U32(version) || version != kVersion)
+        return std::nullopt;
     NavMeshData d;
     if (!r.U32(polys) || !r.U32(tileSize) || tileSize > bytes.size()) return std::nullopt;
     d.polygonCount = static_cast<int>(polys);
     d.tile.resize(tileSize);
-    if (!r.Get(d.tile.data(), tileSize) || !r.U32(doorCount) || doorCount > bytes.size()) return std::nullopt;
+    if (!r.Get(d.tile.data(), tileSize) || !r.U32(doorCount) || doorCount > bytes.size())
+        return std::nullopt;
     d.doors.resize(doorCount);
     d.doorPolygons.resize(doorCount);
     for (std::uint32_t i = 0; i < doorCount; ++i) {
         std::uint32_t n = 0;
-        if (!r.Get(&d.doors[i], sizeof(NavDoorArea)) || !r.U32(n) || n > bytes.size()) return std::nullopt;
+        if (!r.Get(&d.doors[i], sizeof(NavDoorArea)) || !r.U32(n) || n > bytes.size())
+            return std::nullopt;
         d.doorPolygons[i].resize(n);
         if (!r.Get(d.doorPolygons[i].data(), n * sizeof(std::uint32_t))) return std::nullopt;
     }

@@ -14,17 +14,17 @@ namespace engine {
 /// Recast parameters, in world units unless said otherwise. The defaults are for the game's
 /// human-scale agents (radius 1.5, height 4) on a 10-unit grid; docs/physics-nav.md says why.
 struct NavBuildSettings {
-    float cellSize = 0.5f;             // horizontal voxel [Limits: > 0]
-    float cellHeight = 0.25f;          // vertical voxel [Limits: > 0]
-    float agentRadius = 1.5f;          // the mesh keeps this far from walls and edges
-    float agentHeight = 4.0f;          // clearance under overhangs
-    float agentClimb = 1.0f;           // highest step
-    float maxSlope = 45.0f;            // degrees
-    float maxEdgeLength = 12.0f;       // longest polygon edge along a wall
+    float cellSize = 0.5f;                // horizontal voxel [Limits: > 0]
+    float cellHeight = 0.25f;             // vertical voxel [Limits: > 0]
+    float agentRadius = 1.5f;             // the mesh keeps this far from walls and edges
+    float agentHeight = 4.0f;             // clearance under overhangs
+    float agentClimb = 1.0f;              // highest step
+    float maxSlope = 45.0f;               // degrees
+    float maxEdgeLength = 12.0f;          // longest polygon edge along a wall
     float maxSimplificationError = 1.3f;  // contour deviation [cells]
-    int minRegionArea = 64;            // smaller islands are dropped [cells]
-    int mergeRegionArea = 400;         // smaller regions merge into neighbours [cells]
-    int maxVertsPerPoly = 6;           // [Limits: 3..6]
+    int minRegionArea = 64;               // smaller islands are dropped [cells]
+    int mergeRegionArea = 400;            // smaller regions merge into neighbours [cells]
+    int maxVertsPerPoly = 6;              // [Limits: 3..6]
     float detailSampleDistance = 3.0f;
     float detailSampleMaxError = 0.25f;
 };
@@ -68,6 +68,7 @@ struct NavMeshData {
 };
 
 /// Runs Recast over the input. On failure returns nothing and says why in `error`.
-std::optional<NavMeshData> BuildNavMeshData(const NavMeshInput& input, std::string* error = nullptr);
+std::optional<NavMeshData> BuildNavMeshData(const NavMeshInput& input,
+                                            std::string* error = nullptr);
 
 }  // namespace engine

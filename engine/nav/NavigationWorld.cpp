@@ -24,9 +24,13 @@ constexpr float kArrived = 0.01f;
 /// Room for agents of any radius the scenes use [world units].
 constexpr float kMaxAgentRadius = 4.0f;
 
-Vec3 V(const float* p) { return {p[0], p[1], p[2]}; }
+Vec3 V(const float* p) {
+    return {p[0], p[1], p[2]};
+}
 
-bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 /// The crowd's parameters for an agent's fields. Speed 0 and isStopped both mean a maximum
 /// speed of 0: the agent stands and keeps its path (decided).
@@ -54,7 +58,9 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& a, float speed, bool avoid) {
     return p;
 }
 
-float EffectiveSpeed(const NavMeshAgent& a) { return a.isStopped ? 0.0f : std::max(a.speed, 0.0f); }
+float EffectiveSpeed(const NavMeshAgent& a) {
+    return a.isStopped ? 0.0f : std::max(a.speed, 0.0f);
+}
 
 }  // namespace
 
@@ -73,13 +79,15 @@ struct NavigationWorld::Impl {
         const float ext[3] = {kHorizontalReach, kVerticalReach, kHorizontalReach};
         float out[3];
         ref = 0;
-        if (dtStatusFailed(query->findNearestPoly(&p.x, ext, &filter, &ref, out)) || ref == 0) return false;
+        if (dtStatusFailed(query->findNearestPoly(&p.x, ext, &filter, &ref, out)) || ref == 0)
+            return false;
         point = V(out);
         return true;
     }
 };
 
-NavigationWorld::NavigationWorld(Context& context) : context_(context), impl_(std::make_unique<Impl>()) {}
+NavigationWorld::NavigationWorld(Context& context)
+    : context_(context), impl_(std::make_unique<Impl>()) {}
 
 NavigationWorld::~NavigationWorld() {
     for (NavMeshAgent* a : agents_) {
@@ -89,9 +97,15 @@ NavigationWorld::~NavigationWorld() {
     for (NavMeshObstacle* o : obstacles_) o->world_ = nullptr;
 }
 
-bool NavigationWorld::hasMesh() const { return impl_->crowd != nullptr; }
-int NavigationWorld::polygonCount() const { return impl_->polygons; }
-int NavigationWorld::doorCount() const { return static_cast<int>(impl_->doors.size()); }
+bool NavigationWorld::hasMesh() const {
+    return impl_->crowd != nullptr;
+}
+int NavigationWorld::polygonCount() const {
+    return impl_->polygons;
+}
+int NavigationWorld::doorCount() const {
+    return static_cast<int>(impl_->doors.size());
+}
 bool NavigationWorld::doorLocked(int door) const {
     return door >= 0 && door < doorCount() && impl_->locked[static_cast<std::size_t>(door)];
 }
@@ -105,8 +119,10 @@ bool NavigationWorld::Build(const NavMeshInput& input) {
     }
     lastBuildMs_ = data->buildMilliseconds;
     char line[160];
-    std::snprintf(line, sizeof line, "navigation mesh: %d polygons, %zu doorways, built in %.1f ms (cell %.2f)",
-                  data->polygonCount, data->doors.size(), data->buildMilliseconds, double{input.settings.cellSize});
+    std::snprintf(line, sizeof line,
+                  "navigation mesh: %d polygons, %zu doorways, built in %.1f ms (cell %.2f)",
+                  data->polygonCount, data->doors.size(), data->buildMilliseconds,
+                  double{input.settings.cellSize});
     context_.log.Info(line);
     return Load(*data);
 }
@@ -154,7 +170,8 @@ bool NavigationWorld::Load(const NavMeshData& data) {
     m.doors = data.doors;
     m.doorRefs.assign(data.doors.size(), {});
     for (std::size_t d = 0; d < data.doors.size() && d < data.doorPolygons.size(); ++d) {
-        for (std::uint32_t p : data.doorPolygons[d]) m.doorRefs[d].push_back(base | static_cast<dtPolyRef>(p));
+        for (std::uint32_t p : data.doorPolygons[d])
+            m.doorRefs[d].push_back(base | static_cast<dtPolyRef>(p));
     }
     m.locked.assign(data.doors.size(), false);
     m.polygons = data.polygonCount;
@@ -195,24 +212,28 @@ std::vector<Vec3> NavigationWorld::FindPath(Vec3 from, Vec3 to) const {
     constexpr int kMaxPath = 1024;
     std::vector<dtPolyRef> path(kMaxPath);
     int count = 0;
-    impl_->query->findPath(startRef, endRef, &start.x, &end.x, &impl_->filter, path.data(), &count, kMaxPath);
+    impl_->query->findPath(startRef, endRef, &start.x, &end.x, &impl_->filter, path.data(), &count,
+                           kMaxPath);
     if (count == 0) return corners;
     // A partial path ends at the polygon nearest the goal: aim at the closest point of it.
     if (path[static_cast<std::size_t>(count - 1)] != endRef) {
-        impl_->query->closestPointOnPoly(path[static_cast<std::size_t>(count - 1)], &to.x, &end.x, nullptr);
+        impl_->query->closestPointOnPoly(path[static_cast<std::size_t>(count - 1)], &to.x, &end.x,
+                                         nullptr);
     }
-    std::vector<float> points(kMaxPath * 3);
+    std::vector<float> points(std::size_t{kMaxPath} * 3);
     int n = 0;
-    impl_->query->findStraightPath(&start.x, &end.x, path.data(), count, points.data(), nullptr, nullptr, &n, kMaxPath);
+    impl_->query->findStraightPath(&start.x, &end.x, path.data(), count, points.data(), nullptr,
+                                   nullptr, &n, kMaxPath);
     for (int i = 0; i < n; ++i) corners.push_back(V(&points[static_cast<std::size_t>(i) * 3]));
     return corners;
 }
 
 void NavigationWorld::Register(NavMeshAgent& agent) {
     if (agent.world_ != nullptr) return;
-    const auto at = std::upper_bound(agents_.begin(), agents_.end(), &agent, [](const NavMeshAgent* a, const NavMeshAgent* b) {
-        return a->creationIndex() < b->creationIndex();
-    });
+    const auto at = std::upper_bound(agents_.begin(), agents_.end(), &agent,
+                                     [](const NavMeshAgent* a, const NavMeshAgent* b) {
+                                         return a->creationIndex() < b->creationIndex();
+                                     });
     agents_.insert(at, &agent);
     agent.world_ = this;
     Join(agent);
@@ -253,7 +274,8 @@ bool NavigationWorld::Join(NavMeshAgent& a) {
     }
     if (index < 0) {
         if (!a.warnedOffMesh_) {
-            context_.log.Warning("NavMeshAgent on \"" + a.gameObject().name + "\" is not near the navigation mesh");
+            context_.log.Warning("NavMeshAgent on \"" + a.gameObject().name +
+                                 "\" is not near the navigation mesh");
             a.warnedOffMesh_ = true;
         }
         return false;
@@ -322,7 +344,8 @@ bool NavigationWorld::RequestTarget(NavMeshAgent& a, bool allowAdjust) {
     a.targetOnMesh_ = point;
     a.finalApproach_ = false;
     dtCrowdAgent* ag = crowd.getEditableAgent(a.crowdIndex_);
-    if (allowAdjust && ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->corridor.getPathCount() > 0) {
+    if (allowAdjust && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
+        ag->corridor.getPathCount() > 0) {
         if (dtVdist(ag->corridor.getTarget(), &point.x) < kArrived) return true;
         ag->corridor.moveTargetPosition(&point.x, impl_->query.get(), &impl_->filter);
         if (dtVdist(ag->corridor.getTarget(), &point.x) < kArrived) {
@@ -336,9 +359,11 @@ bool NavigationWorld::RequestTarget(NavMeshAgent& a, bool allowAdjust) {
 
 void NavigationWorld::ApplyParameters(NavMeshAgent& a) {
     const float speed = EffectiveSpeed(a);
-    const bool avoid = impl_->crowd->getAgent(a.crowdIndex_)->nneis > 0;  // neighbours at the last update
-    if (speed == a.appliedSpeed_ && avoid == a.appliedAvoid_ && a.acceleration == a.appliedAcceleration_ &&
-        a.radius == a.appliedRadius_ && a.height == a.appliedHeight_)
+    const bool avoid =
+        impl_->crowd->getAgent(a.crowdIndex_)->nneis > 0;  // neighbours at the last update
+    if (speed == a.appliedSpeed_ && avoid == a.appliedAvoid_ &&
+        a.acceleration == a.appliedAcceleration_ && a.radius == a.appliedRadius_ &&
+        a.height == a.appliedHeight_)
         return;
     const dtCrowdAgentParams params = ParamsOf(a, speed, avoid);
     impl_->crowd->updateAgentParameters(a.crowdIndex_, &params);
@@ -359,7 +384,8 @@ void NavigationWorld::UpdateDoorLocks() {
         const Mat4 world = t.localToWorldMatrix();
         const Vec3 centre = Vec3{world * Vec4{o->center, 1.0f}};
         const glm::mat3 axes{world};
-        const Vec3 half = glm::abs(axes[0]) * (o->size.x * 0.5f) + glm::abs(axes[1]) * (o->size.y * 0.5f) +
+        const Vec3 half = glm::abs(axes[0]) * (o->size.x * 0.5f) +
+                          glm::abs(axes[1]) * (o->size.y * 0.5f) +
                           glm::abs(axes[2]) * (o->size.z * 0.5f);
         bool covers = false;
         for (std::size_t d = 0; d < m.doors.size(); ++d) {
@@ -367,7 +393,8 @@ void NavigationWorld::UpdateDoorLocks() {
             if (gap.x <= 0.0f && gap.y <= 0.0f && gap.z <= 0.0f) wanted[d] = covers = true;
         }
         if (!covers && !o->warned_) {
-            context_.log.Warning("NavMeshObstacle on \"" + o->gameObject().name + "\" covers no doorway area");
+            context_.log.Warning("NavMeshObstacle on \"" + o->gameObject().name +
+                                 "\" covers no doorway area");
             o->warned_ = true;
         }
     }
@@ -375,7 +402,8 @@ void NavigationWorld::UpdateDoorLocks() {
     for (std::size_t d = 0; d < m.doors.size(); ++d) {
         if (wanted[d] == m.locked[d]) continue;
         m.locked[d] = wanted[d];
-        const unsigned short flags = wanted[d] ? (kPolyWalk | kPolyDoor | kPolyLocked) : (kPolyWalk | kPolyDoor);
+        const unsigned short flags =
+            wanted[d] ? (kPolyWalk | kPolyDoor | kPolyLocked) : (kPolyWalk | kPolyDoor);
         for (dtPolyRef ref : m.doorRefs[d]) m.mesh->setPolyFlags(ref, flags);
         changed = true;
     }
@@ -412,7 +440,8 @@ void NavigationWorld::DriveFinalApproach(NavMeshAgent& a, float dt) {
 }
 
 void NavigationWorld::DriveVelocity(NavMeshAgent& a, Vec3 v) {
-    const dtCrowdAgentParams params = ParamsOf(a, std::max(glm::length(v), EffectiveSpeed(a)), false);
+    const dtCrowdAgentParams params =
+        ParamsOf(a, std::max(glm::length(v), EffectiveSpeed(a)), false);
     impl_->crowd->updateAgentParameters(a.crowdIndex_, &params);
     a.appliedSpeed_ = -1.0f;  // the fields' own parameters come back at the next step
     impl_->crowd->requestMoveVelocity(a.crowdIndex_, &v.x);
@@ -475,13 +504,15 @@ void NavigationWorld::WriteBack(NavMeshAgent& a, float dt) {
     const Quat wanted = LookRotation(flat);
     const float angle = 2.0f * std::acos(std::min(1.0f, std::abs(glm::dot(current, wanted))));
     const float step = glm::radians(std::max(a.angularSpeed, 0.0f)) * dt;
-    t.SetRotation(angle <= step || angle < 1e-5f ? wanted : glm::slerp(current, wanted, step / angle));
+    t.SetRotation(angle <= step || angle < 1e-5f ? wanted
+                                                 : glm::slerp(current, wanted, step / angle));
 }
 
 Vec3 NavigationWorld::SteeringTarget(const NavMeshAgent& a) const {
     const dtCrowdAgent* ag = impl_->crowd->getAgent(a.crowdIndex_);
     if (a.finalApproach_) return a.targetOnMesh_;
-    if (a.hasDestination_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->ncorners > 0) return V(ag->cornerVerts);
+    if (a.hasDestination_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->ncorners > 0)
+        return V(ag->cornerVerts);
     return V(ag->npos);
 }
 
@@ -494,7 +525,8 @@ bool NavigationWorld::HasPath(const NavMeshAgent& a) const {
 
 bool NavigationWorld::PathPending(const NavMeshAgent& a) const {
     const dtCrowdAgent* ag = impl_->crowd->getAgent(a.crowdIndex_);
-    return ag->targetState == DT_CROWDAGENT_TARGET_REQUESTING || ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+    return ag->targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+           ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
            ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
@@ -515,16 +547,17 @@ float NavigationWorld::RemainingDistance(const NavMeshAgent& a) const {
         } else if (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END) {
             d = 0.0f;
             for (int i = 0; i < ag->ncorners; ++i) {
-                const Vec3 c = V(&ag->cornerVerts[i * 3]);
+                const Vec3 c = V(&ag->cornerVerts[static_cast<std::ptrdiff_t>(i) * 3]);
                 d += glm::length(c - from);
                 from = c;
             }
         } else {
             constexpr int kMax = 256;
-            std::vector<float> points(kMax * 3);
+            std::vector<float> points(std::size_t{kMax} * 3);
             int n = 0;
-            impl_->query->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
-                                           ag->corridor.getPathCount(), points.data(), nullptr, nullptr, &n, kMax);
+            impl_->query->findStraightPath(ag->npos, ag->corridor.getTarget(),
+                                           ag->corridor.getPath(), ag->corridor.getPathCount(),
+                                           points.data(), nullptr, nullptr, &n, kMax);
             d = 0.0f;
             for (int i = 0; i < n; ++i) {
                 const Vec3 c = V(&points[static_cast<std::size_t>(i) * 3]);

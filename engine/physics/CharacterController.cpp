@@ -26,11 +26,19 @@ bool Blocks(const btBroadphaseProxy* proxy, const ColliderEntry& self, std::uint
 /// sideways move, a wall alongside) do not stop the sweep.
 struct SlideSweep : btCollisionWorld::ClosestConvexResultCallback {
     SlideSweep(const ColliderEntry& s, std::uint32_t m, const btVector3& motion)
-        : ClosestConvexResultCallback(btVector3{0, 0, 0}, btVector3{0, 0, 0}), self(s), mask(m), move(motion) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return Blocks(proxy, self, mask); }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        : ClosestConvexResultCallback(btVector3{0, 0, 0}, btVector3{0, 0, 0}),
+          self(s),
+          mask(m),
+          move(motion) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Blocks(proxy, self, mask);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r,
+                             bool normalInWorldSpace) override {
+        const btVector3 n =
+            normalInWorldSpace
+                ? r.m_hitNormalLocal
+                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (n.dot(move) >= -1e-6f * move.length()) return m_closestHitFraction;
         return ClosestConvexResultCallback::addSingleResult(r, true);
     }
@@ -42,13 +50,16 @@ struct SlideSweep : btCollisionWorld::ClosestConvexResultCallback {
 /// Gathers the horizontal push that takes the capsule out of whatever it overlaps.
 struct PushOut : btCollisionWorld::ContactResultCallback {
     PushOut(const ColliderEntry& s, std::uint32_t m) : self(s), mask(m) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return Blocks(proxy, self, mask); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Blocks(proxy, self, mask);
+    }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
         const float depth = -cp.getDistance();
         if (depth <= 1e-4f) return 0;
         // m_normalWorldOnB points from B towards A.
-        btVector3 n = a->getCollisionObject() == &self.object_ ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+        btVector3 n =
+            a->getCollisionObject() == &self.object_ ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
         n.setY(0);
         if (n.length2() < 1e-8f) return 0;
         n.normalize();

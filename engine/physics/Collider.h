@@ -17,12 +17,12 @@ struct ColliderEntry;
 struct ColliderShape {
     enum class Kind { Box, Sphere, Capsule, Mesh };
     Kind kind = Kind::Box;
-    Vec3 size{1.0f};            // box: full extents
-    float radius = 0.5f;        // sphere, capsule
-    float height = 2.0f;        // capsule: end to end, caps included
-    int direction = 1;          // capsule axis: 0 = X, 1 = Y, 2 = Z
+    Vec3 size{1.0f};      // box: full extents
+    float radius = 0.5f;  // sphere, capsule
+    float height = 2.0f;  // capsule: end to end, caps included
+    int direction = 1;    // capsule axis: 0 = X, 1 = Y, 2 = Z
     const CollisionMesh* mesh = nullptr;
-    bool upright = false;       // ignores the object's rotation (the character controller)
+    bool upright = false;  // ignores the object's rotation (the character controller)
     bool operator==(const ColliderShape&) const = default;
 };
 

@@ -25,11 +25,11 @@ enum class QueryTriggers { Collide, Ignore };
 /// The first collider along a ray.
 struct RaycastHit {
     Collider* collider = nullptr;
-    GameObject* gameObject = nullptr;   // the collider's own object
-    Transform* transform = nullptr;     // that object's transform
-    Vec3 point{0.0f};                   // world units
-    Vec3 normal{0.0f, 1.0f, 0.0f};      // unit, facing the ray's origin
-    float distance = 0.0f;              // from the ray's origin to point
+    GameObject* gameObject = nullptr;  // the collider's own object
+    Transform* transform = nullptr;    // that object's transform
+    Vec3 point{0.0f};                  // world units
+    Vec3 normal{0.0f, 1.0f, 0.0f};     // unit, facing the ray's origin
+    float distance = 0.0f;             // from the ray's origin to point
 };
 
 /// Triangles for a MeshCollider, in the collider object's local space. Shared between

@@ -24,7 +24,9 @@ Vec3 LossyScale(const Transform& t) {
     return {glm::length(Vec3{m[0]}), glm::length(Vec3{m[1]}), glm::length(Vec3{m[2]})};
 }
 
-float MaxOf(Vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+float MaxOf(Vec3 v) {
+    return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+}
 
 /// Builds the Bullet shape for a collider's description at the object's world scale.
 void BuildShape(ColliderEntry& e) {
@@ -48,7 +50,7 @@ void BuildShape(ColliderEntry& e) {
             return;
         case ColliderShape::Kind::Capsule: {
             const int axis = std::clamp(d.direction, 0, 2);
-            const float across = axis == 0 ? std::max(std::abs(s.y), std::abs(s.z))
+            const float across = axis == 0   ? std::max(std::abs(s.y), std::abs(s.z))
                                  : axis == 1 ? std::max(std::abs(s.x), std::abs(s.z))
                                              : std::max(std::abs(s.x), std::abs(s.y));
             const float radius = std::max(d.radius * across, 1e-4f);
@@ -88,14 +90,16 @@ btTransform PoseOf(const ColliderEntry& e) {
 /// Closest hit that passes the layer mask and the trigger choice (Bullet's default filter also
 /// tests the ray's own group, which we do not have).
 struct LayerRayCallback : btCollisionWorld::ClosestRayResultCallback {
-    LayerRayCallback(const btVector3& from, const btVector3& to, std::uint32_t mask, bool ignoreTriggers)
+    LayerRayCallback(const btVector3& from, const btVector3& to, std::uint32_t mask,
+                     bool ignoreTriggers)
         : ClosestRayResultCallback(from, to), layerMask(mask), skipTriggers(ignoreTriggers) {
         m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const ColliderEntry* e = detail::EntryOf(proxy);
         if (e == nullptr) return false;
-        if ((static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & layerMask) == 0) return false;
+        if ((static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & layerMask) == 0)
+            return false;
         return !(skipTriggers && e->trigger);
     }
     std::uint32_t layerMask;
@@ -110,7 +114,9 @@ std::vector<Component*> ComponentsOf(const GameObject& object) {
     return list;
 }
 
-bool Alive(const GameObject& o) { return o.activeInHierarchy() && !o.destroyPending(); }
+bool Alive(const GameObject& o) {
+    return o.activeInHierarchy() && !o.destroyPending();
+}
 
 }  // namespace
 
@@ -158,7 +164,8 @@ void AddToWorld(btCollisionWorld& world, ColliderEntry& e, std::uint32_t mask) {
     e.object_.setCollisionShape(e.shape.get());
     e.object_.setWorldTransform(PoseOf(e));
     e.object_.setCollisionFlags(e.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0);
-    world.addCollisionObject(&e.object_, static_cast<int>(1u << (e.layer & 31)), static_cast<int>(mask));
+    world.addCollisionObject(&e.object_, static_cast<int>(1u << (e.layer & 31)),
+                             static_cast<int>(mask));
     e.inWorld = true;
 }
 
@@ -208,9 +215,10 @@ void PhysicsWorld::Unregister(Collider& collider) {
 void PhysicsWorld::Register(Rigidbody& body) {
     if (body.world_ != nullptr) return;
     auto& bodies = impl_->bodies;
-    const auto at = std::upper_bound(bodies.begin(), bodies.end(), &body, [](const Rigidbody* a, const Rigidbody* b) {
-        return a->creationIndex() < b->creationIndex();
-    });
+    const auto at = std::upper_bound(bodies.begin(), bodies.end(), &body,
+                                     [](const Rigidbody* a, const Rigidbody* b) {
+                                         return a->creationIndex() < b->creationIndex();
+                                     });
     bodies.insert(at, &body);
     body.world_ = this;
 }
@@ -283,9 +291,13 @@ void PhysicsWorld::RefreshFilters() {
     }
 }
 
-std::size_t PhysicsWorld::colliderCount() const { return impl_->entries.size(); }
+std::size_t PhysicsWorld::colliderCount() const {
+    return impl_->entries.size();
+}
 
-std::size_t PhysicsWorld::triggerPairCount() const { return impl_->pairs.size(); }
+std::size_t PhysicsWorld::triggerPairCount() const {
+    return impl_->pairs.size();
+}
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Ray ray, float maxDistance, std::uint32_t layerMask,
                                                 QueryTriggers triggers) {
@@ -326,7 +338,8 @@ void PhysicsWorld::PhysicsStep(float dt) {
     SyncTransforms();
     btCollisionWorld& world = impl_->world;
     world.computeOverlappingPairs();
-    impl_->dispatcher.dispatchAllCollisionPairs(world.getPairCache(), world.getDispatchInfo(), &impl_->dispatcher);
+    impl_->dispatcher.dispatchAllCollisionPairs(world.getPairCache(), world.getDispatchInfo(),
+                                                &impl_->dispatcher);
 
     // 3. Pairs that touch (a contact at distance <= 0) and follow the pairing rule.
     std::vector<PairKey> current;
@@ -334,7 +347,8 @@ void PhysicsWorld::PhysicsStep(float dt) {
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = impl_->dispatcher.getManifoldByIndexInternal(i);
         bool touching = false;
-        for (int c = 0; c < m->getNumContacts() && !touching; ++c) touching = m->getContactPoint(c).getDistance() <= 0.0f;
+        for (int c = 0; c < m->getNumContacts() && !touching; ++c)
+            touching = m->getContactPoint(c).getDistance() <= 0.0f;
         if (!touching) continue;
         const ColliderEntry* a = detail::EntryOf(m->getBody0());
         const ColliderEntry* b = detail::EntryOf(m->getBody1());
@@ -351,9 +365,12 @@ void PhysicsWorld::PhysicsStep(float dt) {
     std::vector<PairKey> stayed;
     std::vector<PairKey> exited;
     const auto& last = impl_->pairs;
-    std::set_difference(current.begin(), current.end(), last.begin(), last.end(), std::back_inserter(entered));
-    std::set_intersection(current.begin(), current.end(), last.begin(), last.end(), std::back_inserter(stayed));
-    std::set_difference(last.begin(), last.end(), current.begin(), current.end(), std::back_inserter(exited));
+    std::set_difference(current.begin(), current.end(), last.begin(), last.end(),
+                        std::back_inserter(entered));
+    std::set_intersection(current.begin(), current.end(), last.begin(), last.end(),
+                          std::back_inserter(stayed));
+    std::set_difference(last.begin(), last.end(), current.begin(), current.end(),
+                        std::back_inserter(exited));
     // Stored before the callbacks: a collider that leaves during one takes its pairs with it.
     impl_->pairs = std::move(current);
 

@@ -18,10 +18,12 @@ struct CameraView {
 /// for a screen of width x height pixels.
 Ray ScreenPointToRay(const CameraView& camera, Vec2 screenPoint, int screenWidth, int screenHeight);
 
-/// The screen centre in whole pixels (width / 2, height / 2 rounded down), the spec's point for
-/// "looking at a thing".
+/// The screen centre in whole pixels (width / 2, height / 2 rounded down): where the player's
+/// look ray goes through.
 inline Vec2 ScreenCentre(int screenWidth, int screenHeight) {
-    return {static_cast<float>(screenWidth / 2), static_cast<float>(screenHeight / 2)};
+    const int x = screenWidth / 2;
+    const int y = screenHeight / 2;
+    return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 }  // namespace engine

@@ -19,9 +19,15 @@ class Rigidbody;
 
 namespace detail {
 
-inline btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
-inline Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+inline btVector3 ToBt(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline Vec3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
 
 /// One collider in the Bullet world. Allocated once per registration; `id` orders trigger
 /// reports (registration order, never pointers) and survives internal re-adds.
@@ -73,7 +79,8 @@ struct TriggerPairFilter : btOverlapFilterCallback {
 struct PairKey {
     std::uint64_t a = 0;
     std::uint64_t b = 0;
-    auto operator<=>(const PairKey&) const = default;
+    bool operator==(const PairKey&) const = default;
+    bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
 };
 
 }  // namespace detail
@@ -90,8 +97,8 @@ struct PhysicsWorld::Impl {
 
     std::vector<std::unique_ptr<detail::ColliderEntry>> entries;
     std::unordered_map<std::uint64_t, detail::ColliderEntry*> byId;  // looked up, never iterated
-    std::vector<Rigidbody*> bodies;                                   // creation order
-    std::vector<detail::PairKey> pairs;                               // sorted, last step's
+    std::vector<Rigidbody*> bodies;                                  // creation order
+    std::vector<detail::PairKey> pairs;                              // sorted, last step's
     std::uint64_t nextId = 1;
 
     /// Longest ray that still crosses the whole level from `origin` (Bullet's broadphase walk

@@ -15,12 +15,15 @@ namespace {
 
 using engine::Vec3;
 
-float Flat(Vec3 a, Vec3 b) { return glm::length(Vec3{a.x - b.x, 0.0f, a.z - b.z}); }
+float Flat(Vec3 a, Vec3 b) {
+    return glm::length(Vec3{a.x - b.x, 0.0f, a.z - b.z});
+}
 
 class NavTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game.ctx.log.SetSink([this](engine::Log::Level, std::string_view m) { log.emplace_back(m); });
+        game.ctx.log.SetSink(
+            [this](engine::Log::Level, std::string_view m) { log.emplace_back(m); });
         level = fixture::Build(game);
     }
     /// An agent at `at` (south-west by default), speed 10.
@@ -72,7 +75,8 @@ TEST_F(NavTest, AgentReachesADestinationAcrossTheLevel) {
     const bool arrived = game.RunUntil(
         [&] {
             const Vec3 v = a.velocity();
-            if (glm::length(v) > 5.0f) faced = glm::dot(a.transform().forward(), glm::normalize(v)) > 0.9f;
+            if (glm::length(v) > 5.0f)
+                faced = glm::dot(a.transform().forward(), glm::normalize(v)) > 0.9f;
             return Flat(Pos(a), {-8.0f, 0.0f, 10.0f}) < 0.05f;
         },
         10.0);
@@ -131,7 +135,7 @@ TEST_F(NavTest, AWrittenVelocityPushesForOneUpdate) {
     game.Frames(1);
     EXPECT_NEAR(Pos(a).z - home.z, 30.0f * 0.02f, 0.05f);  // one update at the written velocity
     game.Frames(1);
-    EXPECT_LT(a.velocity().z, 0.0f);                        // steering home again
+    EXPECT_LT(a.velocity().z, 0.0f);  // steering home again
     EXPECT_TRUE(game.RunUntil([&] { return Flat(Pos(a), home) < 0.05f; }, 3.0));
 }
 
@@ -165,13 +169,15 @@ TEST_F(NavTest, LockedDoorwayMakesAgentsRouteAroundOrStop) {
         bool lockA, lockB;
         bool arrives;
     };
-    for (const Row& row : {Row{"A locked", true, false, true}, Row{"both locked", true, true, false}}) {
+    for (const Row& row :
+         {Row{"A locked", true, false, true}, Row{"both locked", true, true, false}}) {
         SCOPED_TRACE(row.name);
         std::vector<engine::GameObject*> doors;
         for (bool lock : {row.lockA, row.lockB}) {
             if (!lock) continue;
             engine::GameObject& d = game.ctx.world.CreateObject("LockedDoor");
-            d.transform().SetPosition(doors.empty() ? Vec3{0.0f, 5.0f, 0.0f} : Vec3{14.5f, 5.0f, 0.0f});
+            d.transform().SetPosition(doors.empty() ? Vec3{0.0f, 5.0f, 0.0f}
+                                                    : Vec3{14.5f, 5.0f, 0.0f});
             d.AddComponent<engine::NavMeshObstacle>().size = {5.0f, 10.0f, 1.0f};
             doors.push_back(&d);
         }
@@ -215,7 +221,8 @@ TEST_F(NavTest, DeactivatedAgentLeavesTheCrowdAndRejoinsWithItsDestination) {
 }
 
 TEST_F(NavTest, AgentWalkingThroughATriggerEntersStaysAndExitsOnce) {
-    engine::GameObject& zone = fixture::Box(game.ctx, "Zone", {-5.0f, 2.0f, -5.0f}, {16.0f, 4.0f, 2.0f}, 0, true);
+    engine::GameObject& zone =
+        fixture::Box(game.ctx, "Zone", {-5.0f, 2.0f, -5.0f}, {16.0f, 4.0f, 2.0f}, 0, true);
     auto& rec = zone.AddComponent<fixture::TriggerRecorder>();
     engine::NavMeshAgent& a = Agent({-10.0f, 0.0f, -15.0f});
     auto& body = a.gameObject().AddComponent<engine::CapsuleCollider>();

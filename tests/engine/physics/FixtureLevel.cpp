@@ -4,7 +4,8 @@ namespace fixture {
 
 using engine::Vec3;
 
-engine::GameObject& Box(engine::Context& ctx, const char* name, Vec3 center, Vec3 size, int layer, bool trigger) {
+engine::GameObject& Box(engine::Context& ctx, const char* name, Vec3 center, Vec3 size, int layer,
+                        bool trigger) {
     engine::GameObject& o = ctx.world.CreateObject(name);
     o.layer = layer;
     o.transform().SetPosition(center);
@@ -31,8 +32,10 @@ Level Build(Game& game, bool buildNav) {
     ctx.world.EndConstruction();
 
     level.navInput.AddFloorRect(-kHalf, -kHalf, kHalf, kHalf, 0.0f);
-    level.navInput.AddDoor({(kDoorAX0 + kDoorAX1) * 0.5f, 5.0f, 0.0f}, {kDoorAX1 - kDoorAX0, 10.0f, 1.0f});
-    level.navInput.AddDoor({(kDoorBX0 + kDoorBX1) * 0.5f, 5.0f, 0.0f}, {kDoorBX1 - kDoorBX0, 10.0f, 1.0f});
+    level.navInput.AddDoor({(kDoorAX0 + kDoorAX1) * 0.5f, 5.0f, 0.0f},
+                           {kDoorAX1 - kDoorAX0, 10.0f, 1.0f});
+    level.navInput.AddDoor({(kDoorBX0 + kDoorBX1) * 0.5f, 5.0f, 0.0f},
+                           {kDoorBX1 - kDoorBX0, 10.0f, 1.0f});
     if (buildNav) game.nav.Build(level.navInput);
     return level;
 }

@@ -52,8 +52,8 @@ struct Game {
 };
 
 /// A box collider object; `size` full extents.
-engine::GameObject& Box(engine::Context& ctx, const char* name, engine::Vec3 center, engine::Vec3 size, int layer = 0,
-                        bool trigger = false);
+engine::GameObject& Box(engine::Context& ctx, const char* name, engine::Vec3 center,
+                        engine::Vec3 size, int layer = 0, bool trigger = false);
 
 struct Level {
     engine::GameObject* floor = nullptr;

@@ -38,8 +38,8 @@ protected:
         Box(ctx(), "Layer9", {6.0f, 2.0f, -10.0f}, Vec3{1.0f}, 9);
     }
     std::optional<engine::RaycastHit> Cast(std::uint32_t mask, engine::QueryTriggers triggers) {
-        return game.physics.Raycast(engine::Ray{{-15.0f, 2.0f, -10.0f}, {1.0f, 0.0f, 0.0f}}, engine::kInfinity, mask,
-                                    triggers);
+        return game.physics.Raycast(engine::Ray{{-15.0f, 2.0f, -10.0f}, {1.0f, 0.0f, 0.0f}},
+                                    engine::kInfinity, mask, triggers);
     }
     engine::GameObject* layer8 = nullptr;
 };
@@ -52,12 +52,13 @@ TEST_F(RaycastTest, LayerMaskAndTriggerChoice) {
         const char* expected;  // nullptr: nothing hit
     };
     const Row rows[] = {
-        {769, QueryTriggers::Ignore, "Layer8"},                  // sight: layers 0, 8, 9, no triggers
-        {769, QueryTriggers::Collide, "Trigger0"},               // triggers hit when asked
-        {engine::kDefaultRaycastLayers, QueryTriggers::Collide, "Trigger0"},  // layer 2 seen through
+        {769, QueryTriggers::Ignore, "Layer8"},     // sight: layers 0, 8, 9, no triggers
+        {769, QueryTriggers::Collide, "Trigger0"},  // triggers hit when asked
+        {engine::kDefaultRaycastLayers, QueryTriggers::Collide,
+         "Trigger0"},  // layer 2 seen through
         {engine::kAllLayers, QueryTriggers::Collide, "Layer2"},
         {1u << 9, QueryTriggers::Collide, "Layer9"},
-        {1u << 5, QueryTriggers::Collide, nullptr},              // nothing on layer 5
+        {1u << 5, QueryTriggers::Collide, nullptr},  // nothing on layer 5
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "mask " << row.mask);
@@ -80,8 +81,10 @@ TEST_F(RaycastTest, LayerMaskAndTriggerChoice) {
 }
 
 TEST_F(RaycastTest, NothingHitReportsNothing) {
-    EXPECT_FALSE(game.physics.Raycast(engine::Ray{{0.0f, 2.0f, -10.0f}, {0.0f, 1.0f, 0.0f}}).has_value());
-    EXPECT_FALSE(game.physics.Raycast(engine::Ray{{-15.0f, 2.0f, -10.0f}, {1.0f, 0.0f, 0.0f}}, 3.0f).has_value());
+    EXPECT_FALSE(
+        game.physics.Raycast(engine::Ray{{0.0f, 2.0f, -10.0f}, {0.0f, 1.0f, 0.0f}}).has_value());
+    EXPECT_FALSE(game.physics.Raycast(engine::Ray{{-15.0f, 2.0f, -10.0f}, {1.0f, 0.0f, 0.0f}}, 3.0f)
+                     .has_value());
 }
 
 TEST_F(RaycastTest, DisabledColliderIsNotHitAtOnce) {
@@ -100,8 +103,9 @@ TEST_F(RaycastTest, MovedColliderIsSeenAtOnceAndAStartInsideIsNotReported) {
     ASSERT_TRUE(hit.has_value());
     EXPECT_NEAR(hit->point.x, -12.5f, 1e-3f);
     // From inside the layer-8 box, the ray reports the next collider.
-    const auto inside = game.physics.Raycast(engine::Ray{{-12.0f, 2.0f, -10.0f}, {1.0f, 0.0f, 0.0f}}, engine::kInfinity,
-                                             769, engine::QueryTriggers::Ignore);
+    const auto inside =
+        game.physics.Raycast(engine::Ray{{-12.0f, 2.0f, -10.0f}, {1.0f, 0.0f, 0.0f}},
+                             engine::kInfinity, 769, engine::QueryTriggers::Ignore);
     ASSERT_TRUE(inside.has_value());
     EXPECT_EQ(inside->gameObject->name, "Layer9");
 }
@@ -154,7 +158,8 @@ TEST_F(TriggerTest, KinematicBodyEntersStaysEveryStepAndExitsOnce) {
         // One stay per fixed step between enter and exit, none on those steps.
         EXPECT_EQ(r->Count('S'), exit - enter - 1);
         EXPECT_GT(r->Count('S'), 20);
-        for (std::size_t i = 1; i + 1 < r->events.size(); ++i) EXPECT_EQ(r->events[i].step, enter + long(i));
+        for (std::size_t i = 1; i + 1 < r->events.size(); ++i)
+            EXPECT_EQ(r->events[i].step, enter + long(i));
     }
     EXPECT_EQ(zone->events.front().other, "Flyer");
     EXPECT_EQ(flyer->events.front().other, "Zone");
@@ -221,7 +226,10 @@ TEST_F(TriggerTest, NoExitAfterDeactivationOrDestruction) {
 class Walker : public engine::Component {
 public:
     std::string_view TypeName() const override { return "Walker"; }
-    void Update() override { gameObject().GetComponent<engine::CharacterController>()->Move(velocity * context().time.deltaTime()); }
+    void Update() override {
+        gameObject().GetComponent<engine::CharacterController>()->Move(velocity *
+                                                                       context().time.deltaTime());
+    }
     Vec3 velocity{0.0f};
 };
 
@@ -242,7 +250,7 @@ protected:
 TEST_F(ControllerTest, SlidesAlongAWall) {
     walker->velocity = {5.0f, 0.0f, 5.0f};  // diagonally into the wall at z = -0.5
     game.Frames(60, 1.0 / 60.0);
-    EXPECT_NEAR(position().z, -1.0f, 0.02f);          // radius 0.5 short of the wall
+    EXPECT_NEAR(position().z, -1.0f, 0.02f);  // radius 0.5 short of the wall
     // The sideways part carried on in full (59 Updates: the first frame runs Start instead).
     EXPECT_NEAR(position().x, -10.0f + 5.0f * 59.0f / 60.0f, 0.01f);
     EXPECT_NEAR(position().y, 1.0f, 1e-4f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ public:
 
 private:
     void Add(char kind, engine::Collider& c) {
-        const long step = static_cast<long>(context().time.fixedTime() / 0.02 + 0.5);
+        const long step = std::lround(context().time.fixedTime() / 0.02);
         events.push_back({kind, c.gameObject().name, step});
     }
 };
