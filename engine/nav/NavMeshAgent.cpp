@@ -5,6 +5,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/Inspector.h"
 #include "engine/nav/NavigationWorld.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -42,13 +43,16 @@ void NavMeshAgent::Inspect(Inspector& in) {
 
 // Joining and leaving: an agent whose object is deactivated leaves the crowd; on reactivation
 // it rejoins at its object's position with its old destination (engine-semantics).
+// While active and enabled, the agent makes its object's colliders bodies for trigger pairs.
 void NavMeshAgent::OnEnable() {
     if (NavigationWorld* nav = context().navigation) nav->Register(*this);
+    if (PhysicsWorld* physics = context().physics) physics->RefreshBodies(gameObject());
 }
 
 void NavMeshAgent::OnDisable() {
     if (world_ != nullptr) world_->Unregister(*this);
     velocity_ = Vec3{0.0f};
+    if (PhysicsWorld* physics = context().physics) physics->RefreshBodies(gameObject());
 }
 
 bool NavMeshAgent::SetDestination(Vec3 target) {

@@ -106,6 +106,8 @@ struct LayerRayCallback : btCollisionWorld::ClosestRayResultCallback {
     bool skipTriggers;
 };
 
+RaycastHit MakeHit(const btCollisionWorld::ClosestRayResultCallback& callback, float distance, Vec3 dir);
+
 /// The collider's object's components, copied so a callback may add components safely.
 std::vector<Component*> ComponentsOf(const GameObject& object) {
     std::vector<Component*> list;
@@ -185,11 +187,13 @@ void PhysicsWorld::Register(Collider& collider) {
     e.scale = LossyScale(*e.transform);
     e.layer = e.object->layer;
     e.trigger = collider.isTrigger;
+    e.body = collider.IsBody();
     e.object_.setUserPointer(&e);
     e.object_.setActivationState(DISABLE_DEACTIVATION);
     BuildShape(e);
     AddToWorld(impl_->world, e, LayerCollisionMask(e.layer));
     impl_->byId.emplace(e.id, &e);
+    impl_->watches.push_back({e.transform, e.collider, e.object, e.version, e.layer, e.trigger});
     impl_->entries.push_back(std::move(owned));
     collider.entry_ = &e;
     collider.world_ = this;
@@ -208,6 +212,8 @@ void PhysicsWorld::Unregister(Collider& collider) {
     std::swap(entries[index], entries.back());
     entries[index]->index = index;
     entries.pop_back();
+    impl_->watches[index] = impl_->watches.back();
+    impl_->watches.pop_back();
     collider.entry_ = nullptr;
     collider.world_ = nullptr;
 }
@@ -260,11 +266,42 @@ void Sync(btCollisionWorld& world, ColliderEntry& e, const std::array<std::uint3
 }  // namespace
 
 void PhysicsWorld::SyncTransforms() {
-    for (auto& e : impl_->entries) Sync(impl_->world, *e, layerMasks_);
+    for (std::size_t i = 0; i < impl_->entries.size(); ++i) {
+        ColliderEntry& e = *impl_->entries[i];
+        Sync(impl_->world, e, layerMasks_);
+        impl_->Rewatch(e);
+    }
+}
+
+void PhysicsWorld::SyncMoved() {
+    auto& watches = impl_->watches;
+    for (std::size_t i = 0; i < watches.size(); ++i) {
+        if (!watches[i].Changed()) continue;
+        ColliderEntry& e = *impl_->entries[i];
+        Sync(impl_->world, e, layerMasks_);
+        impl_->Rewatch(e);
+    }
 }
 
 void PhysicsWorld::SyncOne(Collider& collider) {
-    if (collider.entry_ != nullptr) Sync(impl_->world, *collider.entry_, layerMasks_);
+    ColliderEntry* e = collider.entry_;
+    if (e == nullptr) return;
+    Sync(impl_->world, *e, layerMasks_);
+    impl_->Rewatch(*e);
+}
+
+void PhysicsWorld::RefreshBodies(GameObject& object) {
+    for (const auto& c : object.components()) {
+        auto* collider = dynamic_cast<Collider*>(c.get());
+        if (collider == nullptr || collider->entry_ == nullptr) continue;
+        ColliderEntry& e = *collider->entry_;
+        const bool body = collider->IsBody();
+        if (body == e.body) continue;
+        impl_->world.removeCollisionObject(&e.object_);
+        e.body = body;
+        AddToWorld(impl_->world, e, LayerCollisionMask(e.layer));
+    }
+    for (Transform* child : object.transform().children()) RefreshBodies(child->gameObject());
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
@@ -304,14 +341,32 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Ray ray, float maxDistance, std:
     const float length = glm::length(ray.direction);
     if (!(length > 1e-8f) || !(maxDistance > 0.0f) || std::isnan(maxDistance)) return std::nullopt;
     const Vec3 dir = ray.direction / length;
-    SyncTransforms();
+    SyncMoved();
     const float reach = std::isinf(maxDistance) ? impl_->LevelReach(ray.origin) : maxDistance;
     if (!(reach > 0.0f)) return std::nullopt;
-    const btVector3 from = ToBt(ray.origin);
-    const btVector3 to = ToBt(ray.origin + dir * reach);
-    LayerRayCallback callback(from, to, layerMask, triggers == QueryTriggers::Ignore);
-    impl_->world.rayTest(from, to, callback);
-    if (!callback.hasHit()) return std::nullopt;
+    // Bullet tests every collider whose bounds the whole ray crosses, and a long ray crosses many.
+    // Cast it in stretches of doubling length instead and stop at the first stretch with a hit:
+    // stretches are in order, so its closest hit is the ray's. They overlap a little, so a
+    // face exactly on a boundary is not lost.
+    constexpr float kFirstStretch = 16.0f;
+    constexpr float kOverlap = 1e-3f;
+    const bool ignoreTriggers = triggers == QueryTriggers::Ignore;
+    float start = 0.0f;
+    for (float stretch = kFirstStretch;; stretch *= 2.0f) {
+        const float end = std::min(reach, start + stretch);
+        const btVector3 from = ToBt(ray.origin + dir * start);
+        const btVector3 to = ToBt(ray.origin + dir * end);
+        LayerRayCallback callback(from, to, layerMask, ignoreTriggers);
+        impl_->world.rayTest(from, to, callback);
+        if (callback.hasHit()) return MakeHit(callback, start + callback.m_closestHitFraction * (end - start), dir);
+        if (end >= reach) return std::nullopt;
+        start = end - kOverlap;
+    }
+}
+
+namespace {
+
+RaycastHit MakeHit(const btCollisionWorld::ClosestRayResultCallback& callback, float distance, Vec3 dir) {
     ColliderEntry* e = detail::EntryOf(callback.m_collisionObject);
     RaycastHit hit;
     hit.collider = e->collider;
@@ -320,9 +375,11 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Ray ray, float maxDistance, std:
     hit.point = FromBt(callback.m_hitPointWorld);
     const Vec3 normal = FromBt(callback.m_hitNormalWorld);
     hit.normal = glm::length(normal) > 0.0f ? glm::normalize(normal) : -dir;
-    hit.distance = callback.m_closestHitFraction * reach;
+    hit.distance = distance;
     return hit;
 }
+
+}  // namespace
 
 void PhysicsWorld::PhysicsStep(float dt) {
     // 1. Kinematic bodies move by their velocity (engine-semantics step 3).
@@ -354,8 +411,8 @@ void PhysicsWorld::PhysicsStep(float dt) {
         const ColliderEntry* b = detail::EntryOf(m->getBody1());
         if (a == nullptr || b == nullptr || a->object == b->object) continue;
         if (!a->trigger && !b->trigger) continue;
+        if (!a->body && !b->body) continue;
         if (!Alive(*a->object) || !Alive(*b->object)) continue;
-        if (!a->collider->IsBody() && !b->collider->IsBody()) continue;
         current.push_back(PairKey{std::min(a->id, b->id), std::max(a->id, b->id)});
     }
     std::sort(current.begin(), current.end());

@@ -52,9 +52,18 @@ public:
     /// Layers that `layer` meets [bit n = layer n].
     std::uint32_t LayerCollisionMask(int layer) const { return layerMasks_[layer & 31]; }
 
-    /// Brings every collider whose transform, layer or fields changed up to date. Queries call
-    /// it themselves; exposed for diagnostics and benchmarks.
+    /// Brings every collider whose transform, layer or fields changed up to date. The physics
+    /// step and character moves call it; exposed for diagnostics and benchmarks.
     void SyncTransforms();
+    /// Brings only colliders whose transform, isTrigger or layer changed up to date: what a ray
+    /// cast runs first, so it sees an object moved a moment ago. Changes to a collider's shape
+    /// fields (size, center, radius...) reach Bullet at the next physics step, character move or
+    /// move of that object.
+    void SyncMoved();
+    /// Re-reads which colliders of `object` and its children count as bodies. Rigidbody and
+    /// NavMeshAgent call it when they are enabled or disabled; call it after re-parenting a
+    /// collider under (or out from under) one of them.
+    void RefreshBodies(GameObject& object);
 
     std::size_t colliderCount() const;
     /// Trigger pairs overlapping at the last physics step.

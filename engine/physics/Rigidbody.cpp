@@ -17,7 +17,10 @@ void Rigidbody::Inspect(Inspector& in) {
 }
 
 void Rigidbody::OnEnable() {
-    if (PhysicsWorld* physics = context().physics) physics->Register(*this);
+    if (PhysicsWorld* physics = context().physics) {
+        physics->Register(*this);
+        physics->RefreshBodies(gameObject());
+    }
 }
 
 void Rigidbody::OnDisable() {

@@ -44,6 +44,7 @@ struct ColliderEntry {
     Vec3 scale{1.0f};
     int layer = 0;
     bool trigger = false;
+    bool body = false;  // Collider::IsBody, refreshed by PhysicsWorld::RefreshBodies
 
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;  // mesh colliders only
@@ -60,9 +61,10 @@ inline ColliderEntry* EntryOf(const btBroadphaseProxy* p) {
     return EntryOf(static_cast<const btCollisionObject*>(p->m_clientObject));
 }
 
-/// Keeps a broadphase pair only if the layers meet, one side is a trigger and the two
-/// colliders belong to different objects. Bodies are checked when contacts are read, since a
-/// Rigidbody or an agent can come and go without the pair being rebuilt.
+/// Keeps a broadphase pair only if it can report: the layers meet, one side is a trigger, one
+/// side is a body, and the colliders belong to different objects. Everything else (a doorway
+/// trigger against the wall beside it) never reaches the narrow phase. A collider whose body
+/// status changes is re-added, so its pairs are filtered again.
 struct TriggerPairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
         if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0) return false;
@@ -71,6 +73,7 @@ struct TriggerPairFilter : btOverlapFilterCallback {
         const ColliderEntry* eb = EntryOf(b);
         if (ea == nullptr || eb == nullptr) return false;
         if (!ea->trigger && !eb->trigger) return false;
+        if (!ea->body && !eb->body) return false;
         return ea->object != eb->object;
     }
 };
@@ -96,6 +99,26 @@ struct PhysicsWorld::Impl {
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
 
     std::vector<std::unique_ptr<detail::ColliderEntry>> entries;
+    /// Beside `entries`, same order: what a query compares to find moved colliders, packed so
+    /// the scan before every ray cast stays cheap.
+    struct Watch {
+        const Transform* transform;
+        const Collider* collider;
+        const GameObject* object;
+        std::uint64_t version;
+        int layer;
+        bool trigger;
+        bool Changed() const {
+            return transform->version() != version || collider->isTrigger != trigger || object->layer != layer;
+        }
+    };
+    std::vector<Watch> watches;
+    void Rewatch(const detail::ColliderEntry& e) {
+        Watch& w = watches[e.index];
+        w.version = e.version;
+        w.layer = e.layer;
+        w.trigger = e.trigger;
+    }
     std::unordered_map<std::uint64_t, detail::ColliderEntry*> byId;  // looked up, never iterated
     std::vector<Rigidbody*> bodies;                                  // creation order
     std::vector<detail::PairKey> pairs;                              // sorted, last step's
