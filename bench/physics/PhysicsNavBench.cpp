@@ -94,14 +94,15 @@ struct EngineWorld {
         const auto& centres = School().roomCentres;
         for (int i = 0; i < kAgents; ++i) {
             if ((step + i * kReplanSteps / kAgents) % kReplanSteps == 0)
-                agents[static_cast<std::size_t>(i)]->SetDestination(centres[rng.Next() % centres.size()]);
+                agents[static_cast<std::size_t>(i)]->SetDestination(
+                    centres[rng.Next() % centres.size()]);
         }
         const Vec3 eye = player->transform().position();
         for (engine::NavMeshAgent* a : agents) {
             const Vec3 from = a->transform().position() + Vec3{0.0f, 4.0f, 0.0f};
             const float reach = rayToPlayer ? glm::length(eye - from) + 1.0f : engine::kInfinity;
-            benchmark::DoNotOptimize(
-                physics.Raycast(engine::Ray{from, eye - from}, reach, 769, engine::QueryTriggers::Ignore));
+            benchmark::DoNotOptimize(physics.Raycast(engine::Ray{from, eye - from}, reach, 769,
+                                                     engine::QueryTriggers::Ignore));
         }
         player->Move(PlayerStep(step));
         physics.PhysicsStep(kStep);
@@ -116,8 +117,8 @@ struct TriggerOnly : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
         const auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
         const auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
-        const bool trigger =
-            ((oa->getCollisionFlags() | ob->getCollisionFlags()) & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+        const bool trigger = ((oa->getCollisionFlags() | ob->getCollisionFlags()) &
+                              btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
         return trigger && !(oa->isStaticObject() && ob->isStaticObject());
     }
 };
@@ -132,10 +133,12 @@ struct LayerRay : btCollisionWorld::ClosestRayResultCallback {
 };
 
 struct NotSelf : btCollisionWorld::ClosestConvexResultCallback {
-    explicit NotSelf(const btCollisionObject* s) : ClosestConvexResultCallback({0, 0, 0}, {0, 0, 0}), self(s) {}
+    explicit NotSelf(const btCollisionObject* s)
+        : ClosestConvexResultCallback({0, 0, 0}, {0, 0, 0}), self(s) {}
     bool needsCollision(btBroadphaseProxy* p) const override {
         const auto* o = static_cast<const btCollisionObject*>(p->m_clientObject);
-        return o != self && (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) == 0;
+        return o != self &&
+               (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) == 0;
     }
     const btCollisionObject* self;
 };
@@ -165,7 +168,8 @@ struct BareWorld {
         const bench::SchoolWorld& s = School();
         for (const bench::Box& b : s.walls) AddBox(b, 0, false);
         for (const bench::Box& b : s.triggers) AddBox(b, 2, true);
-        for (auto& o : objects) o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+        for (auto& o : objects)
+            o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
         player = Add(&playerShape, s.roomCentres[55] + Vec3{0.0f, 4.0f, 0.0f}, 0, false);
 
         const auto& tile = SchoolMesh().tile;
@@ -184,7 +188,8 @@ struct BareWorld {
             p.maxSpeed = 15.0f;
             p.collisionQueryRange = 12.0f;
             p.pathOptimizationRange = 45.0f;
-            p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+            p.updateFlags =
+                DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
             const Vec3 at = s.roomCentres[static_cast<std::size_t>(i * 7 % 100)];
             crowd->addAgent(&at.x, &p);
             agentBodies.push_back(Add(&agentShape, at + Vec3{0.0f, 2.0f, 0.0f}, 0, false));
@@ -206,7 +211,8 @@ struct BareWorld {
         return objects.back().get();
     }
     void AddBox(const bench::Box& b, int layer, bool trigger) {
-        shapes.push_back(std::make_unique<btBoxShape>(btVector3{b.size.x, b.size.y, b.size.z} * 0.5f));
+        shapes.push_back(
+            std::make_unique<btBoxShape>(btVector3{b.size.x, b.size.y, b.size.z} * 0.5f));
         Add(shapes.back().get(), b.center, layer, trigger);
     }
     void Step() {
@@ -248,7 +254,8 @@ struct BareWorld {
             world.updateSingleAabb(body);
         }
         world.computeOverlappingPairs();
-        dispatcher.dispatchAllCollisionPairs(world.getPairCache(), world.getDispatchInfo(), &dispatcher);
+        dispatcher.dispatchAllCollisionPairs(world.getPairCache(), world.getDispatchInfo(),
+                                             &dispatcher);
         ++step;
     }
 };
@@ -264,14 +271,19 @@ void Step(benchmark::State& state) {
     state.SetLabel(w.rayToPlayer ? "rays to the player" : "unlimited rays");
 }
 
-void BM_FixedStep_Engine(benchmark::State& state) { Step<EngineWorld>(state); }
-void BM_FixedStep_BareLibraries(benchmark::State& state) { Step<BareWorld>(state); }
+void BM_FixedStep_Engine(benchmark::State& state) {
+    Step<EngineWorld>(state);
+}
+void BM_FixedStep_BareLibraries(benchmark::State& state) {
+    Step<BareWorld>(state);
+}
 BENCHMARK(BM_FixedStep_Engine)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FixedStep_BareLibraries)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The navigation mesh of the 300 x 300 school at a cell size of state.range(0) / 100.
 void BM_NavMeshBuild(benchmark::State& state) {
-    const bench::SchoolWorld school = bench::MakeSchool(static_cast<float>(state.range(0)) / 100.0f);
+    const bench::SchoolWorld school =
+        bench::MakeSchool(static_cast<float>(state.range(0)) / 100.0f);
     int polygons = 0;
     for (auto _ : state) {
         const auto data = engine::BuildNavMeshData(school.nav);
@@ -288,7 +300,8 @@ void BM_NavMeshLoad(benchmark::State& state) {
     engine::Context ctx;
     ctx.log.SetSink([](engine::Log::Level, std::string_view) {});
     engine::NavigationWorld nav(ctx);
-    for (auto _ : state) benchmark::DoNotOptimize(nav.Load(*engine::NavMeshData::Deserialize(saved)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nav.Load(*engine::NavMeshData::Deserialize(saved)));
 }
 BENCHMARK(BM_NavMeshLoad)->Unit(benchmark::kMillisecond);
 

@@ -39,7 +39,8 @@ public:
     NavigationWorld& operator=(const NavigationWorld&) = delete;
 
     /// Builds the mesh from a scene's floors, solids and doorways, reports the time to the log,
-    /// and loads it. Agents already enabled join the crowd.
+    /// and loads it. Agents already enabled join the crowd. On bad input it logs why and keeps
+    /// the mesh it had.
     bool Build(const NavMeshInput& input);
     /// Loads a mesh built earlier (at build time, say).
     bool Load(const NavMeshData& data);

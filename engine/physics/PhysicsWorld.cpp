@@ -106,7 +106,8 @@ struct LayerRayCallback : btCollisionWorld::ClosestRayResultCallback {
     bool skipTriggers;
 };
 
-RaycastHit MakeHit(const btCollisionWorld::ClosestRayResultCallback& callback, float distance, Vec3 dir);
+RaycastHit MakeHit(const btCollisionWorld::ClosestRayResultCallback& callback, float distance,
+                   Vec3 dir);
 
 /// The collider's object's components, copied so a callback may add components safely.
 std::vector<Component*> ComponentsOf(const GameObject& object) {
@@ -194,6 +195,7 @@ void PhysicsWorld::Register(Collider& collider) {
     AddToWorld(impl_->world, e, LayerCollisionMask(e.layer));
     impl_->byId.emplace(e.id, &e);
     impl_->watches.push_back({e.transform, e.collider, e.object, e.version, e.layer, e.trigger});
+    impl_->fresh.push_back(e.id);
     impl_->entries.push_back(std::move(owned));
     collider.entry_ = &e;
     collider.world_ = this;
@@ -266,6 +268,7 @@ void Sync(btCollisionWorld& world, ColliderEntry& e, const std::array<std::uint3
 }  // namespace
 
 void PhysicsWorld::SyncTransforms() {
+    impl_->fresh.clear();
     for (std::size_t i = 0; i < impl_->entries.size(); ++i) {
         ColliderEntry& e = *impl_->entries[i];
         Sync(impl_->world, e, layerMasks_);
@@ -274,6 +277,12 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::SyncMoved() {
+    for (std::uint64_t id : impl_->fresh) {
+        const auto it = impl_->byId.find(id);
+        if (it == impl_->byId.end()) continue;
+        Sync(impl_->world, *it->second, layerMasks_);
+        impl_->Rewatch(*it->second);
+    }
     auto& watches = impl_->watches;
     for (std::size_t i = 0; i < watches.size(); ++i) {
         if (!watches[i].Changed()) continue;
@@ -358,7 +367,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Ray ray, float maxDistance, std:
         const btVector3 to = ToBt(ray.origin + dir * end);
         LayerRayCallback callback(from, to, layerMask, ignoreTriggers);
         impl_->world.rayTest(from, to, callback);
-        if (callback.hasHit()) return MakeHit(callback, start + callback.m_closestHitFraction * (end - start), dir);
+        if (callback.hasHit())
+            return MakeHit(callback, start + callback.m_closestHitFraction * (end - start), dir);
         if (end >= reach) return std::nullopt;
         start = end - kOverlap;
     }
@@ -366,7 +376,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Ray ray, float maxDistance, std:
 
 namespace {
 
-RaycastHit MakeHit(const btCollisionWorld::ClosestRayResultCallback& callback, float distance, Vec3 dir) {
+RaycastHit MakeHit(const btCollisionWorld::ClosestRayResultCallback& callback, float distance,
+                   Vec3 dir) {
     ColliderEntry* e = detail::EntryOf(callback.m_collisionObject);
     RaycastHit hit;
     hit.collider = e->collider;

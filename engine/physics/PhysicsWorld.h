@@ -56,9 +56,10 @@ public:
     /// step and character moves call it; exposed for diagnostics and benchmarks.
     void SyncTransforms();
     /// Brings only colliders whose transform, isTrigger or layer changed up to date: what a ray
-    /// cast runs first, so it sees an object moved a moment ago. Changes to a collider's shape
-    /// fields (size, center, radius...) reach Bullet at the next physics step, character move or
-    /// move of that object.
+    /// cast runs first, so it sees an object moved a moment ago. Colliders registered since the
+    /// last physics step are checked in full (fields set right after AddComponent count); later
+    /// changes to a collider's shape fields (size, center, radius...) reach Bullet at the next
+    /// physics step, character move or move of that object.
     void SyncMoved();
     /// Re-reads which colliders of `object` and its children count as bodies. Rigidbody and
     /// NavMeshAgent call it when they are enabled or disabled; call it after re-parenting a

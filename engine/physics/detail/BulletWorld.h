@@ -109,7 +109,8 @@ struct PhysicsWorld::Impl {
         int layer;
         bool trigger;
         bool Changed() const {
-            return transform->version() != version || collider->isTrigger != trigger || object->layer != layer;
+            return transform->version() != version || collider->isTrigger != trigger ||
+                   object->layer != layer;
         }
     };
     std::vector<Watch> watches;
@@ -122,6 +123,9 @@ struct PhysicsWorld::Impl {
     std::unordered_map<std::uint64_t, detail::ColliderEntry*> byId;  // looked up, never iterated
     std::vector<Rigidbody*> bodies;                                  // creation order
     std::vector<detail::PairKey> pairs;                              // sorted, last step's
+    /// Registered since the last full sync: a collider added at run time gets its fields set
+    /// after it registers, so the next query checks these in full.
+    std::vector<std::uint64_t> fresh;
     std::uint64_t nextId = 1;
 
     /// Longest ray that still crosses the whole level from `origin` (Bullet's broadphase walk

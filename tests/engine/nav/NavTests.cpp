@@ -64,6 +64,28 @@ TEST_F(NavTest, BuildReportsItsTimeAndMarksBothDoorways) {
     EXPECT_TRUE(game.nav.Load(*loaded));
 }
 
+TEST_F(NavTest, BadInputIsReportedAndKeepsNothingBroken) {
+    std::vector<std::uint8_t> bytes = engine::BuildNavMeshData(level.navInput)->Serialize();
+    bytes.resize(bytes.size() / 2);
+    EXPECT_FALSE(engine::NavMeshData::Deserialize(bytes).has_value());
+    EXPECT_FALSE(engine::NavMeshData::Deserialize(std::vector<std::uint8_t>(64, 0xab)).has_value());
+
+    engine::NavMeshInput empty;
+    EXPECT_FALSE(game.nav.Build(empty));
+    EXPECT_NE(log.back().find("no floor triangles"), std::string::npos);
+    engine::NavMeshInput broken = level.navInput;
+    broken.floorTriangles.push_back({0, 1, 9999});
+    EXPECT_FALSE(game.nav.Build(broken));
+    EXPECT_TRUE(game.nav.hasMesh());  // a failed build keeps the mesh it had
+    game.nav.Clear();
+    engine::NavMeshAgent& a = Agent();  // no mesh: the agent waits, nothing crashes
+    EXPECT_FALSE(a.isOnNavMesh());
+    game.Frames(2);
+    EXPECT_TRUE(game.nav.Build(level.navInput));
+    game.Frames(1);
+    EXPECT_TRUE(a.isOnNavMesh());
+}
+
 TEST_F(NavTest, AgentReachesADestinationAcrossTheLevel) {
     engine::NavMeshAgent& a = Agent();
     game.Frames(1);

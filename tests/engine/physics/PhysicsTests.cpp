@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ScreenRay.h"
 #include "engine/physics/SphereCollider.h"
@@ -108,6 +109,20 @@ TEST_F(RaycastTest, MovedColliderIsSeenAtOnceAndAStartInsideIsNotReported) {
                              engine::kInfinity, 769, engine::QueryTriggers::Ignore);
     ASSERT_TRUE(inside.has_value());
     EXPECT_EQ(inside->gameObject->name, "Layer9");
+}
+
+TEST_F(PhysicsTest, MeshColliderIsHitOnItsSurface) {
+    // A ramp of two triangles rising from y = 0 at x = 0 to y = 4 at x = 4, south of the wall.
+    auto mesh = std::make_shared<engine::CollisionMesh>();
+    mesh->vertices = {{0, 0, -8}, {4, 4, -8}, {4, 4, -4}, {0, 0, -4}};
+    mesh->indices = {0, 1, 2, 0, 2, 3};
+    engine::GameObject& ramp = ctx().world.CreateObject("Ramp");
+    ramp.AddComponent<engine::MeshCollider>().mesh = mesh;
+    const auto hit = game.physics.Raycast(engine::Ray{{2.0f, 10.0f, -6.0f}, {0.0f, -1.0f, 0.0f}});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->gameObject, &ramp);
+    EXPECT_NEAR(hit->point.y, 2.0f, 1e-3f);
+    EXPECT_GT(hit->normal.y, 0.7f);  // faces the ray's origin
 }
 
 TEST(ScreenRay, CentreLooksAlongTheCameraAndCornersSpread) {
