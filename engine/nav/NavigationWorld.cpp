@@ -470,7 +470,7 @@ void NavigationWorld::NavigationStep(float dt) {
             DriveVelocity(a, a.push_);
             a.pushPending_ = false;
             a.finalApproach_ = false;
-            a.retarget_ = a.hasDestination_;
+            a.retarget_ = true;  // with no destination this stops it again
         } else if (!a.autoBraking) {
             DriveFinalApproach(a, dt);
         }

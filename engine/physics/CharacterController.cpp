@@ -118,7 +118,7 @@ CollisionFlags CharacterController::Move(Vec3 displacement) {
     }
 
     // Doors and teleports since the last query must be seen by the sweeps.
-    physics->SyncTransforms();
+    physics->SyncMoved();
     ColliderEntry& self = *entry();
     btCollisionWorld& world = physics->impl_->world;
     const std::uint32_t mask = physics->LayerCollisionMask(self.layer);

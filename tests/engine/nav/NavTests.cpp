@@ -149,16 +149,27 @@ TEST_F(NavTest, WarpTeleportsKeepsTheDestinationAndZeroesVelocity) {
 }
 
 TEST_F(NavTest, AWrittenVelocityPushesForOneUpdate) {
-    engine::NavMeshAgent& a = Agent({-10.0f, 0.0f, -10.0f});
-    a.SetDestination({-10.0f, 0.0f, -10.0f});
-    game.Frames(5);
-    const Vec3 home = Pos(a);
-    a.SetVelocity({0.0f, 0.0f, 30.0f});
-    game.Frames(1);
-    EXPECT_NEAR(Pos(a).z - home.z, 30.0f * 0.02f, 0.05f);  // one update at the written velocity
-    game.Frames(1);
-    EXPECT_LT(a.velocity().z, 0.0f);  // steering home again
-    EXPECT_TRUE(game.RunUntil([&] { return Flat(Pos(a), home) < 0.05f; }, 3.0));
+    for (bool hasDestination : {true, false}) {
+        SCOPED_TRACE(hasDestination ? "steers home again" : "stops again");
+        engine::NavMeshAgent& a = Agent({-10.0f, 0.0f, -10.0f}, hasDestination ? "Homing" : "Idle");
+        if (hasDestination) a.SetDestination({-10.0f, 0.0f, -10.0f});
+        game.Frames(5);
+        const Vec3 home = Pos(a);
+        a.SetVelocity({0.0f, 0.0f, 30.0f});
+        EXPECT_EQ(a.velocity(), Vec3(0.0f, 0.0f, 30.0f));
+        game.Frames(1);
+        EXPECT_NEAR(Pos(a).z - home.z, 30.0f * 0.02f, 0.05f);  // one update at the written velocity
+        game.Frames(1);
+        EXPECT_LT(a.velocity().z, hasDestination ? 0.0f : 1e-3f);
+        if (hasDestination) {
+            EXPECT_TRUE(game.RunUntil([&] { return Flat(Pos(a), home) < 0.05f; }, 3.0));
+        } else {
+            const Vec3 stopped = Pos(a);
+            game.Frames(10);
+            EXPECT_LT(Flat(Pos(a), stopped), 1e-3f);
+        }
+        a.gameObject().SetActive(false);
+    }
 }
 
 TEST_F(NavTest, AutoBrakingSlowsNearTheEndAndOffArrivesAtFullSpeed) {
