@@ -270,3 +270,32 @@ TEST_F(NavTest, AgentWalkingThroughATriggerEntersStaysAndExitsOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two games built alike run alike, to the bit: nothing iterates by pointer.
+TEST(NavDeterminism, TwoGamesSideBySideMatchExactly) {
+    const auto run = [](fixture::Game& game) {
+        fixture::Build(game);
+        std::vector<engine::NavMeshAgent*> agents;
+        for (int i = 0; i < 4; ++i) {
+            engine::GameObject& o = game.ctx.world.CreateObject("Agent");
+            o.transform().SetPosition({-12.0f + 3.0f * static_cast<float>(i), 0.0f, -10.0f});
+            auto& a = o.AddComponent<engine::NavMeshAgent>();
+            a.speed = 9.0f + static_cast<float>(i);
+            a.SetDestination({8.0f - 4.0f * static_cast<float>(i), 0.0f, 10.0f});
+            agents.push_back(&a);
+        }
+        game.Frames(240, 1.0 / 60.0);
+        std::vector<Vec3> out;
+        for (auto* a : agents) out.push_back(a->transform().position());
+        return out;
+    };
+    fixture::Game first;
+    fixture::Game second;
+    first.ctx.log.SetSink([](engine::Log::Level, std::string_view) {});
+    second.ctx.log.SetSink([](engine::Log::Level, std::string_view) {});
+    EXPECT_EQ(run(first), run(second));
+}
+
+}  // namespace
