@@ -1,6 +1,7 @@
 #include "engine/nav/NavMeshAgent.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Context.h"
 #include "engine/core/Inspector.h"

@@ -18,7 +18,7 @@ using namespace engine::detail;
 
 namespace {
 
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr float kNoPath = std::numeric_limits<float>::infinity();
 /// Within this of its end a path counts as reached [world units].
 constexpr float kArrived = 0.01f;
 /// Room for agents of any radius the scenes use [world units].
@@ -537,7 +537,7 @@ float NavigationWorld::RemainingDistance(const NavMeshAgent& a) const {
     const dtCrowdAgent* ag = impl_->crowd->getAgent(a.crowdIndex_);
     // Pushed this update: the path is asked for again next step; the last length stands.
     if (a.retarget_) return a.remaining_;
-    float d = kInfinity;
+    float d = kNoPath;
     if (a.finalApproach_) {
         d = glm::length(a.targetOnMesh_ - V(ag->npos));
     } else if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->corridor.getPathCount() > 0) {

@@ -288,6 +288,7 @@ TEST(NavDeterminism, TwoGamesSideBySideMatchExactly) {
         }
         game.Frames(240, 1.0 / 60.0);
         std::vector<Vec3> out;
+        out.reserve(agents.size());
         for (auto* a : agents) out.push_back(a->transform().position());
         return out;
     };
