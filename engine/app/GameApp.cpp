@@ -13,6 +13,8 @@
 #include "engine/automation/AutomationRun.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavigationWorld.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/UiSystem.h"
 
@@ -30,6 +32,8 @@ GameApp::~GameApp() {
     context_->world.DestroyAll();
     context_->systems.clear();
     audio_.reset();
+    navigation_.reset();
+    physics_.reset();
     ui_.reset();
     input_.reset();
     assets_.reset();
@@ -53,6 +57,10 @@ bool GameApp::Prepare() {
     ui_ = std::make_unique<UiSystem>(ctx);
     ui_->SetInputSource([input = input_.get()] { return InterfaceInputFrom(*input); });
     ctx.ui = ui_.get();
+    physics_ = std::make_unique<PhysicsWorld>(ctx);
+    ctx.physics = physics_.get();
+    navigation_ = std::make_unique<NavigationWorld>(ctx);
+    ctx.navigation = navigation_.get();
     AudioSettings audioSettings;
     // A headless run is silent by design, so it says nothing about a missing sound card.
     audioSettings.nullDevice = options_.headless;
@@ -72,6 +80,8 @@ bool GameApp::Prepare() {
     // presses; the prefs store ticks last, after the frame's writes.
     ctx.systems.push_back(input_.get());
     ctx.systems.push_back(ui_.get());
+    ctx.systems.push_back(physics_.get());
+    ctx.systems.push_back(navigation_.get());
     ctx.systems.push_back(audio_.get());
     ctx.systems.push_back(prefs_.get());
 

@@ -12,6 +12,8 @@ namespace engine {
 class AssetLibrary;
 class AudioSystem;
 class Input;
+class NavigationWorld;
+class PhysicsWorld;
 class PrefsStore;
 class UiSystem;
 
@@ -43,6 +45,8 @@ private:
     std::unique_ptr<AssetLibrary> assets_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<UiSystem> ui_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<NavigationWorld> navigation_;
     std::unique_ptr<AudioSystem> audio_;
     std::optional<ReplayRecording> replay_;
     ReplayRecording start_;
