@@ -153,6 +153,9 @@ bool Animator::TryTransition() {
             continue;
         }
         if (!t.trigger.empty()) triggers_.erase(t.trigger);
+        // The state being left shows where it got to, so a once-through curve ends on its
+        // last value even when the frame overshoots it.
+        ApplyPose();
         Enter(next);
         return true;
     }

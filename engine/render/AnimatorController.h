@@ -14,25 +14,25 @@ namespace engine {
 /// without the animator knowing their types.
 struct AnimatorCurve {
     /// Child of the animator's object ("Panel/Label"); empty for the object itself.
-    std::string path;
+    std::string path{};
     /// The component's TypeName ("Image").
-    std::string component;
+    std::string component{};
     /// A float field, or one channel of a vector or colour field: "color.a", "position.y".
-    std::string field;
+    std::string field{};
     /// (time [s], value) pairs in increasing time; before the first and after the last the
     /// end values hold.
-    std::vector<Vec2> keys;
+    std::vector<Vec2> keys{};
 };
 
 /// One state: sprite frames shown on the target sprite renderer, curves, or both.
 struct AnimatorState {
-    std::string name;
-    std::vector<std::shared_ptr<Sprite>> frames;
+    std::string name{};
+    std::vector<std::shared_ptr<Sprite>> frames{};
     /// Frames per second [Limits: > 0].
     float frameRate = 12.0f;
     /// Loops, or holds the last frame and curve values.
     bool loop = true;
-    std::vector<AnimatorCurve> curves;
+    std::vector<AnimatorCurve> curves{};
     /// Multiplies the animator's speed in this state.
     float speed = 1.0f;
     /// Overrides the length [s] when above 0; otherwise frames / rate or the last curve key.
@@ -43,10 +43,10 @@ struct AnimatorState {
 /// its conditions hold: its trigger is set (and is then used up), each bool has its value, and,
 /// with `hasExitTime`, the state has played `exitTime` of its length.
 struct AnimatorTransition {
-    std::string from;
-    std::string to;
-    std::string trigger;
-    std::vector<std::pair<std::string, bool>> bools;
+    std::string from{};
+    std::string to{};
+    std::string trigger{};
+    std::vector<std::pair<std::string, bool>> bools{};
     bool hasExitTime = false;
     /// Fraction of the state's length [0..n].
     float exitTime = 1.0f;
@@ -54,14 +54,14 @@ struct AnimatorTransition {
 
 /// The states, transitions and parameters an Animator runs. Shared asset.
 struct AnimatorController {
-    std::string name;
-    std::vector<AnimatorState> states;
-    std::vector<AnimatorTransition> transitions;
-    std::vector<std::string> triggers;
+    std::string name{};
+    std::vector<AnimatorState> states{};
+    std::vector<AnimatorTransition> transitions{};
+    std::vector<std::string> triggers{};
     /// Bool parameters with their starting values.
-    std::vector<std::pair<std::string, bool>> bools;
+    std::vector<std::pair<std::string, bool>> bools{};
     /// Empty: the first state.
-    std::string entryState;
+    std::string entryState{};
 
     const AnimatorState* FindState(const std::string& stateName) const {
         for (const AnimatorState& s : states) {

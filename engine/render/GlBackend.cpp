@@ -18,18 +18,17 @@ namespace {
 constexpr const char* kSurfaceVertex = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
-uniform vec3 uEye;
 in vec3 aPosition;
 in vec2 aUv;
 in vec4 aColor;
 out vec2 vUv;
 out vec4 vColor;
-out float vDistance;
+out vec3 vWorld;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vUv = aUv;
     vColor = aColor;
-    vDistance = distance(world.xyz, uEye);
+    vWorld = world.xyz;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -42,16 +41,18 @@ uniform vec4 uAmbient;
 uniform float uAlphaCutoff;
 uniform vec4 uFogColor;
 uniform vec3 uFog;
+uniform vec3 uEye;
 in vec2 vUv;
 in vec4 vColor;
-in float vDistance;
+in vec3 vWorld;
 out vec4 fragColor;
 void main() {
     vec4 c = texture(uTexture, vUv) * uColor * vColor;
     if (c.a < uAlphaCutoff) discard;
     c.rgb *= uAmbient.rgb;
     if (uFog.z > 0.5) {
-        float keep = clamp((uFog.y - vDistance) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
+        // Per pixel: the distance across a large wall is not linear, its position is.
+        float keep = clamp((uFog.y - distance(vWorld, uEye)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
         c.rgb = mix(uFogColor.rgb, c.rgb, keep);
     }
     fragColor = c;
