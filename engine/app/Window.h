@@ -22,9 +22,8 @@ struct WindowOptions {
     /// Needs no display: SDL's offscreen video driver with Mesa's EGL; nothing is ever shown.
     /// For headless runs that draw (--render) and for tests.
     bool offscreen = false;
-    /// Depth bits of the window's own framebuffer; the renderer draws into its own target
-    /// and copies only colour, so it needs none.
-    int depthBits = 0;
+    /// Depth bits of the window's own framebuffer, which the renderer draws into.
+    int depthBits = 24;
 };
 
 /// The game's window and its GL context: OpenGL ES 3.0, or desktop OpenGL 3.3 core where ES

@@ -61,25 +61,27 @@ void main() {
 
 // One triangle over the whole screen; the direction of each pixel picks the sky's texel from
 // an equirectangular panorama (u around the horizon, v from straight up to straight down).
+// The unprojected far point is linear across the screen up to its scale, so the vertex shader
+// does the matrix work and each pixel only normalises.
 constexpr const char* kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+out vec3 vDirection;
 void main() {
     vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
-    vNdc = p;
+    vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vDirection = far.xyz * sign(far.w);
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 constexpr const char* kSkyFragment = R"(
 precision highp float;
-uniform mat4 uInverseViewProjection;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
-in vec2 vNdc;
+in vec3 vDirection;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 d = normalize(far.xyz / far.w);
+    vec3 d = normalize(vDirection);
     float u = atan(d.x, d.z) / 6.2831853 + 0.5;
     float v = 0.5 - asin(clamp(d.y, -1.0, 1.0)) / 3.1415927;
     fragColor = texture(uTexture, vec2(u, v)) * uColor;
@@ -250,7 +252,7 @@ void GlBackend::UploadQuadIndices(std::size_t quads) {
 }
 
 void GlBackend::ResizeTarget(int width, int height) {
-    if (width == targetWidth_ && height == targetHeight_) return;
+    if (colorTarget_ && width == targetWidth_ && height == targetHeight_) return;
     const GlFunctions& gl = *gl_;
     colorTarget_ = MakeGlRenderbuffer(gl_);
     depthTarget_ = MakeGlRenderbuffer(gl_);
@@ -362,8 +364,17 @@ void GlBackend::Draw(const FrameScene& frame, bool present, RenderStats& stats) 
     const GlFunctions& gl = *gl_;
     const int width = std::max(frame.width, 1);
     const int height = std::max(frame.height, 1);
-    ResizeTarget(width, height);
-    gl.BindFramebuffer(GL_FRAMEBUFFER, frameBuffer_.get());
+    // A window is drawn into directly: copying a target over costs a pass per frame, and on
+    // llvmpipe a shader build at the first frame.
+    if (present) {
+        target_ = 0;
+        targetWidth_ = width;
+        targetHeight_ = height;
+    } else {
+        ResizeTarget(width, height);
+        target_ = frameBuffer_.get();
+    }
+    gl.BindFramebuffer(GL_FRAMEBUFFER, target_);
     gl.Viewport(0, 0, width, height);
     gl.Disable(GL_SCISSOR_TEST);
     gl.DepthMask(GL_TRUE);
@@ -372,13 +383,6 @@ void GlBackend::Draw(const FrameScene& frame, bool present, RenderStats& stats) 
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const FrameScene::View& view : frame.views) DrawView(frame, view, stats);
     DrawOverlay(frame, stats);
-    if (present) {
-        gl.BindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer_.get());
-        gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        gl.BlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                           GL_NEAREST);
-        gl.BindFramebuffer(GL_FRAMEBUFFER, frameBuffer_.get());
-    }
     drawnOnce_ = true;
     if (const GLenum e = gl.GetError(); e != GL_NO_ERROR && reported_.insert("glerror").second) {
         log_.Error("renderer: GL error " + std::to_string(e) + " during a frame");
@@ -388,39 +392,37 @@ void GlBackend::Draw(const FrameScene& frame, bool present, RenderStats& stats) 
 void GlBackend::DrawView(const FrameScene& frame, const FrameScene::View& view,
                          RenderStats& stats) {
     const GlFunctions& gl = *gl_;
+    const bool sky = view.clearFlags == CameraClearFlags::Skybox && frame.sky != nullptr;
     gl.DepthMask(GL_TRUE);
-    switch (view.clearFlags) {
-        case CameraClearFlags::Skybox:
-            if (frame.sky != nullptr) {
-                gl.Clear(GL_DEPTH_BUFFER_BIT);
-                DrawSky(frame, view, stats);
-                break;
-            }
-            [[fallthrough]];
-        case CameraClearFlags::SolidColor:
-            gl.ClearColor(view.background.r, view.background.g, view.background.b,
-                          view.background.a);
-            gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            break;
-        case CameraClearFlags::DepthOnly:
-            gl.Clear(GL_DEPTH_BUFFER_BIT);
-            break;
+    if (view.clearFlags == CameraClearFlags::DepthOnly || sky) {
+        gl.Clear(GL_DEPTH_BUFFER_BIT);
+    } else {
+        gl.ClearColor(view.background.r, view.background.g, view.background.b, view.background.a);
+        gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    if (!view.drawGeometry) return;
-    gl.Enable(GL_DEPTH_TEST);
-    gl.DepthFunc(GL_LEQUAL);
-    gl.FrontFace(GL_CW);
-    gl.CullFace(GL_BACK);
-    gl.UseProgram(programs_->surface.get());
-    SetSurfaceUniforms(frame, view);
-    gl.Disable(GL_BLEND);
-    DrawMeshes(frame, view, view.opaque, false, stats);
-    DrawSprites(frame, view, stats);
-    gl.Enable(GL_BLEND);
-    gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    gl.DepthMask(GL_FALSE);
-    DrawMeshes(frame, view, view.blended, true, stats);
-    gl.DepthMask(GL_TRUE);
+    if (view.drawGeometry) {
+        gl.Enable(GL_DEPTH_TEST);
+        gl.DepthFunc(GL_LEQUAL);
+        gl.FrontFace(GL_CW);
+        gl.CullFace(GL_BACK);
+        gl.UseProgram(programs_->surface.get());
+        SetSurfaceUniforms(frame, view);
+        gl.Disable(GL_BLEND);
+        DrawMeshes(frame, view, view.opaque, false, stats);
+        DrawSprites(frame, view, false, stats);
+    }
+    // The sky goes behind what is drawn, so only the pixels left uncovered pay for it.
+    if (sky) DrawSky(frame, view, stats);
+    if (view.drawGeometry) {
+        gl.UseProgram(programs_->surface.get());
+        gl.Enable(GL_DEPTH_TEST);
+        gl.Enable(GL_BLEND);
+        gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        gl.DepthMask(GL_FALSE);
+        DrawMeshes(frame, view, view.blended, true, stats);
+        DrawSprites(frame, view, true, stats);
+        gl.DepthMask(GL_TRUE);
+    }
     gl.Disable(GL_BLEND);
     gl.Disable(GL_CULL_FACE);
     gl.Disable(GL_DEPTH_TEST);
@@ -432,7 +434,9 @@ void GlBackend::DrawSky(const FrameScene& frame, const FrameScene::View& view, R
     // Rotation only: the sky is infinitely far, so moving never brings it closer.
     const Mat4 rotation = Mat4(glm::mat3(view.view));
     const Mat4 inverse = glm::inverse(view.projection * rotation);
-    gl.Disable(GL_DEPTH_TEST);
+    gl.Enable(GL_DEPTH_TEST);
+    gl.DepthFunc(GL_LEQUAL);
+    gl.DepthMask(GL_FALSE);
     gl.Disable(GL_BLEND);
     gl.Disable(GL_CULL_FACE);
     gl.UseProgram(p.sky.get());
@@ -442,6 +446,7 @@ void GlBackend::DrawSky(const FrameScene& frame, const FrameScene::View& view, R
     Bind(frame.sky->texture.get(), 0);
     gl.BindVertexArray(skyArray_.get());
     gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    gl.DepthMask(GL_TRUE);
     ++stats.drawCalls;
 }
 
@@ -497,9 +502,11 @@ void GlBackend::DrawMeshes(const FrameScene& frame, const FrameScene::View& /*vi
     }
 }
 
-void GlBackend::DrawSprites(const FrameScene& frame, const FrameScene::View& view,
+void GlBackend::DrawSprites(const FrameScene& frame, const FrameScene::View& view, bool blended,
                             RenderStats& stats) {
-    if (view.sprites.empty()) return;
+    const bool any = std::any_of(view.sprites.begin(), view.sprites.end(),
+                                 [&](const auto& r) { return r.blended == blended; });
+    if (!any) return;
     const GlFunctions& gl = *gl_;
     const Programs& p = *programs_;
     const std::size_t quads = view.spriteVertices.size() / 4;
@@ -513,14 +520,7 @@ void GlBackend::DrawSprites(const FrameScene& frame, const FrameScene::View& vie
     gl.UniformMatrix4fv(p.s.model, 1, GL_FALSE, glm::value_ptr(identity));
     gl.Disable(GL_CULL_FACE);
     for (const FrameScene::SpriteRun& run : view.sprites) {
-        if (run.blended) {
-            gl.Enable(GL_BLEND);
-            gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            gl.DepthMask(GL_FALSE);
-        } else {
-            gl.Disable(GL_BLEND);
-            gl.DepthMask(GL_TRUE);
-        }
+        if (run.blended != blended) continue;
         Bind(run.texture, 0);
         SetLook(Vec4(1.0f), run.lit ? frame.ambient : Vec4(1.0f),
                 run.blended ? 0.004f : run.alphaCutoff);
@@ -531,8 +531,6 @@ void GlBackend::DrawSprites(const FrameScene& frame, const FrameScene::View& vie
         stats.sprites += static_cast<int>(run.quadCount);
         stats.triangles += run.quadCount * 2;
     }
-    gl.Disable(GL_BLEND);
-    gl.DepthMask(GL_TRUE);
 }
 
 void GlBackend::DrawOverlay(const FrameScene& frame, RenderStats& stats) {
@@ -596,7 +594,7 @@ std::optional<Image> GlBackend::ReadPixels() const {
     image.height = targetHeight_;
     const std::size_t row = static_cast<std::size_t>(targetWidth_) * 4;
     std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(targetHeight_));
-    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer_.get());
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, target_);
     gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
     gl.ReadPixels(0, 0, targetWidth_, targetHeight_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     image.rgba.resize(bottomUp.size());

@@ -17,8 +17,8 @@ class Log;
 struct RenderStats;
 
 /// Draws FrameScenes with GL: uploads textures and meshes on first use (again when their
-/// version changes), draws into an offscreen colour and depth target of the frame's size and
-/// copies that to the window's framebuffer when asked.
+/// version changes), and draws either into the window's framebuffer or into an offscreen
+/// colour and depth target of the frame's size, which stays readable after the frame.
 class GlBackend {
 public:
     static std::unique_ptr<GlBackend> Create(GlProcLoader loader, bool es, Log& log,
@@ -31,6 +31,7 @@ public:
 
     void Draw(const FrameScene& frame, bool present, RenderStats& stats);
     std::optional<Image> ReadPixels() const;
+    void Finish() { gl_->Finish(); }
     std::string description() const;
 
 private:
@@ -43,7 +44,9 @@ private:
     void DrawMeshes(const FrameScene& frame, const FrameScene::View& view,
                     const std::vector<FrameScene::MeshDraw>& draws, bool blended,
                     RenderStats& stats);
-    void DrawSprites(const FrameScene& frame, const FrameScene::View& view, RenderStats& stats);
+    /// The cut-out runs, or the blended ones (the caller sets blending and depth writes).
+    void DrawSprites(const FrameScene& frame, const FrameScene::View& view, bool blended,
+                     RenderStats& stats);
     void DrawOverlay(const FrameScene& frame, RenderStats& stats);
     void SetSurfaceUniforms(const FrameScene& frame, const FrameScene::View& view);
     void SetLook(const Vec4& color, const Vec4& ambient, float cutoff);
@@ -58,6 +61,7 @@ private:
     std::unique_ptr<Programs> programs_;
     GlName white_;
     GlName frameBuffer_, colorTarget_, depthTarget_;
+    GLuint target_ = 0;  // the framebuffer drawn last
     int targetWidth_ = 0, targetHeight_ = 0;
     bool drawnOnce_ = false;
     GlName spriteArray_, spriteVertices_, quadIndices_;

@@ -100,6 +100,8 @@ void Renderer::Render() {
     backend_->Draw(*frame_, presentToWindow, stats_);
     frame_->Reset();
     overlay_.Clear();
+    for (const std::string& path : pendingShots_) WritePng(path);
+    pendingShots_.clear();
 }
 
 void Renderer::BuildFrame(FrameScene& frame) {
@@ -180,6 +182,10 @@ void Renderer::GatherView(const Camera& camera, FrameScene& frame) {
     AppendRuns(blended, view);
 }
 
+void Renderer::WaitForGpu() {
+    if (backend_) backend_->Finish();
+}
+
 std::optional<Image> Renderer::ReadPixels() const {
     if (!backend_) return std::nullopt;
     return backend_->ReadPixels();
@@ -192,6 +198,14 @@ bool Renderer::Screenshot(const std::string& path) {
             ": nothing is drawn in this run (a headless run draws only with --render)");
         return false;
     }
+    if (presentToWindow) {
+        pendingShots_.push_back(path);
+        return true;
+    }
+    return WritePng(path);
+}
+
+bool Renderer::WritePng(const std::string& path) {
     const std::optional<Image> image = backend_->ReadPixels();
     if (!image) {
         context_.log.Error("screenshot " + path + ": no frame has been drawn yet");

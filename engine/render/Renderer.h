@@ -37,8 +37,8 @@ struct RenderStats {
 /// Each frame (step 7) it draws every enabled camera in order of depth: the scene's sky (or the
 /// camera's background), the meshes and sprites that camera sees, lit by the scene's ambient
 /// colour and faded by its fog, clipped at the camera's far plane; then the interface overlay,
-/// which it clears. Drawing goes to an offscreen colour target of the screen size, copied to
-/// the window when `presentToWindow` is set, so the last frame can always be read back.
+/// which it clears. With `presentToWindow` it draws straight into the window's framebuffer;
+/// otherwise (offscreen runs, tests) into a target of the screen size that stays readable.
 class Renderer : public EngineSystem {
 public:
     explicit Renderer(Context& context);
@@ -54,7 +54,8 @@ public:
     /// The GL version and renderer strings, for the log; empty in null mode.
     std::string glDescription() const;
 
-    /// Copies each frame to the window's own framebuffer; off for offscreen runs.
+    /// Draws into the window's own framebuffer (which needs a depth buffer); off for
+    /// offscreen runs, which draw into a target of their own.
     bool presentToWindow = true;
 
     /// Screen-space triangles the interface fills before Render; cleared after drawing.
@@ -64,9 +65,15 @@ public:
 
     void Render() override;
 
-    /// The last drawn frame; empty in null mode or before the first frame.
+    /// Blocks until the GPU has finished what was drawn (benchmarks); nothing in null mode.
+    void WaitForGpu();
+
+    /// The last drawn frame; empty in null mode or before the first frame. Drawing into a
+    /// window, it is only there until the window swaps.
     std::optional<Image> ReadPixels() const;
     /// Writes the last drawn frame as a PNG; false with a logged reason when it cannot.
+    /// Drawing into a window, whose frame is gone after the swap, the file is written right
+    /// after the next frame is drawn instead (true then means "requested").
     bool Screenshot(const std::string& path);
 
     // Components register themselves while enabled on an active object.
@@ -80,6 +87,7 @@ public:
 
 private:
     void BuildFrame(FrameScene& frame);
+    bool WritePng(const std::string& path);
     void GatherView(const Camera& camera, FrameScene& frame);
 
     Context& context_;
@@ -91,6 +99,7 @@ private:
     std::vector<SpriteRenderer*> sprites_;
     std::unique_ptr<GlBackend> backend_;
     std::unique_ptr<FrameScene> frame_;
+    std::vector<std::string> pendingShots_;
 };
 
 }  // namespace engine

@@ -72,6 +72,26 @@ TEST_F(OffscreenRender, ScreenshotFileHoldsTheDrawnFrameTopRowFirst) {
     EXPECT_EQ(game.context.log.errorCount(), 1);
 }
 
+TEST_F(OffscreenRender, DrawingIntoTheWindowWritesTheScreenshotAfterTheNextFrame) {
+    game.renderer.presentToWindow = true;
+    LoadFixtureRoom(game.context);
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("chalkdust_window_" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(game.renderer.Screenshot(path.string()));
+    EXPECT_FALSE(std::filesystem::exists(path)) << "nothing drawn yet";
+    game.Frame();
+    int w = 0, h = 0, channels = 0;
+    unsigned char* data = stbi_load(path.string().c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(data, nullptr);
+    Image png{w, h,
+              std::vector<std::uint8_t>(
+                  data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4)};
+    stbi_image_free(data);
+    std::filesystem::remove(path);
+    EXPECT_TRUE(Near(png.At(160, 90), RoomColors::kNorth)) << Describe(png.At(160, 90));
+    EXPECT_TRUE(Near(png.At(160, 5), RoomColors::kSky));
+}
+
 TEST_F(OffscreenRender, AmbientColourMultipliesSurfacesButNotTheSkyAndResetsOnLoad) {
     LoadFixtureRoom(game.context);
     const Image before = game.Frame();
