@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -92,7 +93,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     if (options.fullscreen && !options.offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     bool es = true;
     std::string esError;
-    for (bool tryEs : {true, false}) {
+    const std::vector<bool> apis =
+        options.desktopGl ? std::vector<bool>{false} : std::vector<bool>{true, false};
+    for (bool tryEs : apis) {
         RequestContext(tryEs, options.depthBits);
         handles->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                                SDL_WINDOWPOS_CENTERED, options.width,
@@ -151,6 +154,10 @@ bool Window::HandleEvent(const SDL_Event& event) {
     }
 }
 
+void Window::MakeCurrent() {
+    SDL_GL_MakeCurrent(handles_->window.get(), handles_->context.get());
+}
+
 void Window::Swap() {
     SDL_GL_SwapWindow(handles_->window.get());
     if (framePeriod_.count() <= 0) return;
@@ -204,6 +211,18 @@ int Window::drawableWidth() const {
 int Window::drawableHeight() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(handles_->window.get(), &w, &h);
+    return h;
+}
+
+int Window::windowWidth() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(handles_->window.get(), &w, &h);
+    return w;
+}
+
+int Window::windowHeight() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(handles_->window.get(), &w, &h);
     return h;
 }
 

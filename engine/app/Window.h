@@ -22,6 +22,9 @@ struct WindowOptions {
     /// Needs no display: SDL's offscreen video driver with Mesa's EGL; nothing is ever shown.
     /// For headless runs that draw (--render) and for tests.
     bool offscreen = false;
+    /// Skips OpenGL ES and asks for desktop OpenGL 3.3 core at once (drivers whose ES is
+    /// broken; tests of the fallback).
+    bool desktopGl = false;
     /// Depth bits of the window's own framebuffer, which the renderer draws into.
     int depthBits = 24;
 };
@@ -40,6 +43,9 @@ public:
     /// Handles what concerns the window (resize, close, F11, Alt+Enter). True when the event
     /// was a full-screen key the game should not also see.
     bool HandleEvent(const SDL_Event& event);
+    /// Makes this window's GL context current on this thread (Open already did; needed only
+    /// when one thread drives several windows).
+    void MakeCurrent();
     /// Shows the frame, then waits out the rest of the frame time when a target rate is set
     /// and vertical sync is off.
     void Swap();
@@ -56,8 +62,13 @@ public:
     void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
     bool fullscreen() const { return fullscreen_; }
 
+    /// The size in pixels GL draws; the screen size the game sees.
     int drawableWidth() const;
     int drawableHeight() const;
+    /// The size in the window system's units, in which mouse and touch positions come; on
+    /// high-density screens smaller than the drawable.
+    int windowWidth() const;
+    int windowHeight() const;
     bool quitRequested() const { return quitRequested_; }
     bool offscreen() const { return offscreen_; }
 

@@ -51,8 +51,9 @@ void LoadFixtureRoom(Context& context) {
     context.scenes.LoadNow("Room");
 }
 
-OffscreenGame::OffscreenGame(int width, int height) {
+OffscreenGame::OffscreenGame(int width, int height, bool desktopGl) {
     WindowOptions options;
+    options.desktopGl = desktopGl;
     options.offscreen = true;
     options.width = width;
     options.height = height;
@@ -67,6 +68,7 @@ OffscreenGame::OffscreenGame(int width, int height) {
 }
 
 Image OffscreenGame::Frame() {
+    window->MakeCurrent();
     RunFrame(context, 1.0 / 60.0);
     return renderer.ReadPixels().value_or(Image{});
 }

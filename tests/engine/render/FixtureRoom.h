@@ -34,9 +34,15 @@ void LoadFixtureRoom(Context& context);
 /// screen is the window's drawable, and a renderer with GL.
 class OffscreenGame {
 public:
-    explicit OffscreenGame(int width = 320, int height = 180);
+    explicit OffscreenGame(int width = 320, int height = 180, bool desktopGl = false);
+    /// Frees the GL objects in their own context.
+    ~OffscreenGame() {
+        if (window) window->MakeCurrent();
+    }
+    OffscreenGame(const OffscreenGame&) = delete;
+    OffscreenGame& operator=(const OffscreenGame&) = delete;
     bool ok() const { return window != nullptr && renderer.drawing(); }
-    /// Runs one frame and reads back what it drew.
+    /// Runs one frame in this game's GL context and reads back what it drew.
     Image Frame();
 
     std::string error;

@@ -51,6 +51,21 @@ TEST_F(OffscreenRender, RoomShowsItsWallsAndTheSkyAboveThem) {
     EXPECT_TRUE(Near(game.Frame().At(160, 90), RoomColors::kWest));
 }
 
+TEST(OffscreenDesktopGl, RoomLooksTheSameOnTheDesktopCoreFallback) {
+    OffscreenGame es;
+    OffscreenGame core(320, 180, true);
+    ASSERT_TRUE(es.ok()) << es.error;
+    ASSERT_TRUE(core.ok()) << core.error;
+    EXPECT_FALSE(core.window->glEs());
+    EXPECT_EQ(core.renderer.glDescription().find("OpenGL ES"), std::string::npos)
+        << core.renderer.glDescription();
+    LoadFixtureRoom(es.context);
+    LoadFixtureRoom(core.context);
+    const Image fromEs = es.Frame();
+    EXPECT_TRUE(Near(fromEs.At(160, 90), RoomColors::kNorth));
+    EXPECT_EQ(core.Frame().rgba, fromEs.rgba);
+}
+
 TEST_F(OffscreenRender, ScreenshotFileHoldsTheDrawnFrameTopRowFirst) {
     LoadFixtureRoom(game.context);
     const Image drawn = game.Frame();
