@@ -123,6 +123,42 @@ TEST_F(OffscreenRender, AmbientColourMultipliesSurfacesButNotTheSkyAndResetsOnLo
     EXPECT_EQ(game.Frame().rgba, before.rgba);
 }
 
+TEST_F(OffscreenRender, UnlitSurfacesIgnoreAmbientAndBlendedOnesShowTheSkyBehind) {
+    game.context.scenes.Register("Panes", [](Context& ctx) {
+        ctx.scenes.renderSettings().ambientLight = {0.5f, 0.5f, 0.5f, 1.0f};
+        auto sky = std::make_shared<Material>();
+        sky->texture = SolidTexture("Sky", 102, 153, 255);
+        ctx.scenes.renderSettings().skybox = sky;
+        ctx.world.CreateObject("Camera").AddComponent<Camera>();
+        const auto pane = [&](Vec3 at, bool unlit, bool transparent) {
+            GameObject& o = ctx.world.CreateObject("Pane");
+            o.transform().SetPosition(at);
+            auto& r = o.AddComponent<MeshRenderer>();
+            r.mesh = MakeQuadMesh(2, 2);
+            r.material = SolidMaterial("White", 255, 255, 255);
+            r.material->unlit = unlit;
+            r.material->transparent = transparent;
+            r.material->color.a = transparent ? 0.5f : 1.0f;
+        };
+        pane({-2, 0, 5}, true, false);
+        pane({2, 0, 5}, false, true);
+        GameObject& o = ctx.world.CreateObject("Ghost");
+        o.transform().SetPosition({0, 2, 5});
+        auto& ghost = o.AddComponent<SpriteRenderer>();
+        ghost.sprite = std::make_shared<Sprite>();
+        ghost.sprite->texture = SolidTexture("White", 255, 255, 255);
+        ghost.sprite->pixelsPerUnit = 2.0f;
+        ghost.color.a = 0.5f;
+    });
+    game.context.scenes.LoadNow("Panes");
+    const Image image = game.Frame();
+    const Vec3 overSky = Vec3(0.25f) + RoomColors::kSky * 0.5f;
+    EXPECT_TRUE(Near(image.At(98, 90), Vec3(1.0f))) << Describe(image.At(98, 90));
+    EXPECT_TRUE(Near(image.At(222, 90), overSky, 0.01f)) << Describe(image.At(222, 90));
+    EXPECT_TRUE(Near(image.At(160, 28), overSky, 0.01f)) << Describe(image.At(160, 28));
+    EXPECT_TRUE(Near(image.At(160, 150), RoomColors::kSky));
+}
+
 TEST_F(OffscreenRender, FarClipHidesWhatLiesBeyondIt) {
     LoadFixtureRoom(game.context);
     const struct {
