@@ -148,9 +148,10 @@ int main(int argc, char** argv) {
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<void*>(3 * sizeof(float)));
-        std::vector<unsigned char> pixels(64 * 64 * 4);
+        glVertexAttribPointer(
+            1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+            reinterpret_cast<void*>(3 * sizeof(float)));  // NOLINT(performance-no-int-to-ptr)
+        std::vector<unsigned char> pixels(std::size_t{64} * 64 * 4);
         for (std::size_t p = 0; p < pixels.size(); ++p)
             pixels[p] =
                 static_cast<unsigned char>((p * 2654435761u) >> 24 | (p % 4 == 3 ? 255 : 0));

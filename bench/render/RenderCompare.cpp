@@ -36,6 +36,7 @@ std::optional<Run> RunChild(const std::string& path, const std::vector<std::stri
     std::vector<std::string> argvStore = {path};
     argvStore.insert(argvStore.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(argvStore.size() + 1);
     for (auto& a : argvStore) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;

@@ -111,6 +111,11 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
+/// GL takes offsets into the bound buffer as pointers.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 struct GpuTexture {
     GlName name;
     const GlBackend* owner = nullptr;
@@ -126,13 +131,13 @@ void MeshVertexLayout(const GlFunctions& gl) {
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     gl.EnableVertexAttribArray(0);
     gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                           reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+                           BufferOffset(offsetof(MeshVertex, position)));
     gl.EnableVertexAttribArray(1);
     gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                           reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+                           BufferOffset(offsetof(MeshVertex, uv)));
     gl.EnableVertexAttribArray(2);
     gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                           reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
+                           BufferOffset(offsetof(MeshVertex, color)));
 }
 
 }  // namespace
@@ -211,14 +216,11 @@ bool GlBackend::Init(std::string& error) {
     using V = OverlayBatch::Vertex;
     const auto stride = static_cast<GLsizei>(sizeof(V));
     gl.EnableVertexAttribArray(0);
-    gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                           reinterpret_cast<const void*>(offsetof(V, position)));
+    gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(V, position)));
     gl.EnableVertexAttribArray(1);
-    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                           reinterpret_cast<const void*>(offsetof(V, uv)));
+    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(V, uv)));
     gl.EnableVertexAttribArray(2);
-    gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                           reinterpret_cast<const void*>(offsetof(V, color)));
+    gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(V, color)));
 
     skyArray_ = MakeGlVertexArray(gl_);
     gl.BindVertexArray(0);
@@ -525,11 +527,10 @@ void GlBackend::DrawSprites(const FrameScene& frame, const FrameScene::View& vie
         SetLook(Vec4(1.0f), run.lit ? frame.ambient : Vec4(1.0f),
                 run.blended ? 0.004f : run.alphaCutoff);
         gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_INT,
-                        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(run.firstQuad) *
-                                                      6 * sizeof(std::uint32_t)));
+                        BufferOffset(std::size_t{run.firstQuad} * 6 * sizeof(std::uint32_t)));
         ++stats.drawCalls;
         stats.sprites += static_cast<int>(run.quadCount);
-        stats.triangles += run.quadCount * 2;
+        stats.triangles += std::size_t{run.quadCount} * 2;
     }
 }
 
@@ -577,8 +578,7 @@ void GlBackend::DrawOverlay(const FrameScene& frame, RenderStats& stats) {
         Bind(draw.texture.get(), 0);
         gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.indexCount - draw.indexCount % 3),
                         GL_UNSIGNED_INT,
-                        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(draw.firstIndex) *
-                                                      sizeof(std::uint32_t)));
+                        BufferOffset(std::size_t{draw.firstIndex} * sizeof(std::uint32_t)));
         ++stats.drawCalls;
         stats.triangles += draw.indexCount / 3;
     }

@@ -7,6 +7,8 @@ bool GlFunctions::Load(GlProcLoader loader, std::string& error) {
         error = "no GL loader given";
         return false;
     }
+    // A type in a cast cannot be parenthesised.
+    // NOLINTBEGIN(bugprone-macro-parentheses)
 #define CHALKDUST_GL_LOAD(type, name)                  \
     name = reinterpret_cast<type>(loader("gl" #name)); \
     if (name == nullptr) {                             \
@@ -15,6 +17,7 @@ bool GlFunctions::Load(GlProcLoader loader, std::string& error) {
     }
     CHALKDUST_GL_FUNCTIONS(CHALKDUST_GL_LOAD)
 #undef CHALKDUST_GL_LOAD
+    // NOLINTEND(bugprone-macro-parentheses)
     return true;
 }
 

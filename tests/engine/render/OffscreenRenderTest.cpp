@@ -375,8 +375,9 @@ TEST_F(OffscreenRender, StaticBatchDrawsAWholeLevelInOneCallPerMaterial) {
                                                        SolidMaterial("B", 0, 200, 0),
                                                        SolidMaterial("C", 0, 0, 200)};
         for (int i = 0; i < 300; ++i) {
-            batch.AddBox(materials[i % 3],
-                         {float(i % 20) * 10.0f - 100.0f, 5, float(i / 20) * 10.0f}, {1, 10, 1});
+            const int row = i / 20;
+            batch.AddBox(materials[i % 3], {float(i % 20) * 10.0f - 100.0f, 5, float(row) * 10.0f},
+                         {1, 10, 1});
         }
         EXPECT_EQ(batch.triangleCount(), 3600u);
         batch.Build(ctx, "Level");
