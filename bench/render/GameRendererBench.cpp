@@ -59,10 +59,13 @@ int main(int argc, char** argv) {
     std::printf("first-frame\n");
     std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 1; i <= frames; ++i) frame(i);
+    for (int i = 1; i <= frames; ++i) {
+        // Drawing into a window, a screenshot is taken from the next frame drawn.
+        if (i == frames && !screenshot.empty()) renderer.Screenshot(screenshot);
+        frame(i);
+    }
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (!screenshot.empty()) renderer.Screenshot(screenshot);
     std::printf("ms-per-frame %.3f draws %d triangles %zu sprites %d\n", ms / frames,
                 renderer.stats().drawCalls, renderer.stats().triangles, renderer.stats().sprites);
     return 0;

@@ -59,6 +59,10 @@ void AppendRuns(std::vector<SpriteQuad>& quads, FrameScene::View& view) {
 Renderer::Renderer(Context& context) : context_(context), frame_(std::make_unique<FrameScene>()) {}
 
 Renderer::~Renderer() {
+    for (const std::string& path : pendingShots_) {
+        context_.log.Error("screenshot " + path +
+                           ": not written, no frame was drawn after it was asked for");
+    }
     // Components unregister through the context; once this is gone they must not find it.
     if (context_.renderer == this) context_.renderer = nullptr;
 }
