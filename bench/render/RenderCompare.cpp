@@ -1,6 +1,7 @@
 // Runs the floor program and the game's renderer bench side by side (alternating, best of
 // a few rounds) and reports milliseconds per frame, time from process start to the first
 // frame, and peak memory, with the game's figures as multiples of the floor's.
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -77,6 +78,15 @@ std::optional<Run> RunChild(const std::string& path, const std::vector<std::stri
     return run;
 }
 
+/// The cores this process may run on (taskset narrows them), which the children inherit.
+unsigned UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return static_cast<unsigned>(sysconf(_SC_NPROCESSORS_ONLN));
+    return static_cast<unsigned>(CPU_COUNT(&set));
+}
+
 Run Best(const std::vector<Run>& runs) {
     Run best = runs.front();
     for (const Run& r : runs) {
@@ -110,8 +120,7 @@ int main(int argc, char** argv) {
         game.push_back(*g);
     }
     const Run bf = Best(floor), bg = Best(game);
-    std::printf("best of %d rounds, 1280x720, %u cores online\n", rounds,
-                static_cast<unsigned>(sysconf(_SC_NPROCESSORS_ONLN)));
+    std::printf("best of %d rounds, 1280x720, %u cores\n", rounds, UsableCores());
     std::printf("%-14s %12s %16s %12s\n", "", "ms/frame", "first frame [s]", "peak [MB]");
     std::printf("%-14s %12.3f %16.3f %12.1f   %s\n", "floor", bf.msPerFrame, bf.firstFrameSeconds,
                 double(bf.peakKilobytes) / 1024, bf.summary.c_str());

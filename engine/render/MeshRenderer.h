@@ -13,7 +13,6 @@ namespace engine {
 class MeshRenderer : public RendererComponent {
 public:
     std::shared_ptr<Mesh> mesh;
-    std::shared_ptr<Material> material;
 
     std::string_view TypeName() const override { return "MeshRenderer"; }
     void Inspect(Inspector& inspector) override;

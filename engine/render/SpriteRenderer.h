@@ -20,8 +20,6 @@ public:
     Vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
     bool flipX = false;
     bool flipY = false;
-    /// Optional: an unlit material ignores the ambient light; its colour multiplies `color`.
-    std::shared_ptr<Material> material;
 
     std::string_view TypeName() const override { return "SpriteRenderer"; }
     void Inspect(Inspector& inspector) override;
