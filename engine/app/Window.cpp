@@ -73,11 +73,25 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         error = "no display to open a window on (neither X11 nor Wayland is running)";
         return nullptr;
     }
-    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // With only X11 about, SDL is kept from trying Wayland, which complains on stderr.
+    const char* wanted = options.offscreen
+                             ? "offscreen"
+                             : (!driverChosen && !EnvSet("WAYLAND_DISPLAY") ? "x11" : nullptr);
+    const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string previousHint = hint != nullptr ? hint : "";
+    if (wanted != nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, wanted);
     auto handles = std::make_unique<Handles>();
     handles->video = std::make_unique<SdlVideo>();
+    // The driver is chosen now; a later window in this process picks its own.
+    if (wanted != nullptr)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, previousHint.empty() ? nullptr : previousHint.c_str());
     if (!handles->video->ok()) {
-        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        const char* display = std::getenv("DISPLAY");
+        error = (wanted != nullptr && std::string_view(wanted) == "x11")
+                    ? "cannot reach the display \"" +
+                          std::string(display != nullptr ? display : "") + "\" (" + SDL_GetError() +
+                          ")"
+                    : std::string("cannot start SDL video: ") + SDL_GetError();
         return nullptr;
     }
     const char* driverName = SDL_GetCurrentVideoDriver();

@@ -68,6 +68,15 @@ TEST(Window, WithoutADisplayOpeningFailsWithOneLine) {
     EXPECT_EQ(error.find('\n'), std::string::npos);
 }
 
+TEST(Window, ADisplayThatCannotBeReachedCountsAsNone) {
+    ScopedEnv display("DISPLAY", ":9876"), wayland("WAYLAND_DISPLAY", nullptr),
+        driver("SDL_VIDEODRIVER", nullptr);
+    std::string error;
+    EXPECT_EQ(Window::Open(WindowOptions{}, error), nullptr);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+}
+
 TEST(Window, HandlesCloseAndFullScreenKeys) {
     std::string error;
     WindowOptions options;
