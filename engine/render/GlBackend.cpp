@@ -116,16 +116,23 @@ const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
+// An upload belongs to the context whose function table it holds; one made by a renderer
+// that is gone (or by another game's) is made again.
 struct GpuTexture {
     GlName name;
-    const GlBackend* owner = nullptr;
+    std::weak_ptr<const GlFunctions> owner;
 };
 
 struct GpuMesh {
     GlName array, vertices, indices;
     GLsizei indexCount = 0;
-    const GlBackend* owner = nullptr;
+    std::weak_ptr<const GlFunctions> owner;
 };
+
+template <class Gpu>
+bool OwnedBy(const Gpu* gpu, const std::shared_ptr<GlFunctions>& gl) {
+    return gpu != nullptr && gpu->owner.lock() == gl;
+}
 
 void MeshVertexLayout(const GlFunctions& gl) {
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
@@ -277,8 +284,8 @@ void GlBackend::ResizeTarget(int width, int height) {
 
 GLuint GlBackend::Upload(Texture& texture) {
     auto* gpu = static_cast<GpuTexture*>(texture.gpu.get());
-    if (gpu != nullptr && gpu->owner == this && texture.gpuVersion == texture.version)
-        return gpu->name.get();
+    const bool owned = OwnedBy(gpu, gl_);
+    if (owned && texture.gpuVersion == texture.version) return gpu->name.get();
     const auto expected = static_cast<std::size_t>(std::max(texture.width, 0)) *
                           static_cast<std::size_t>(std::max(texture.height, 0)) * 4;
     if (texture.width <= 0 || texture.height <= 0 || texture.pixels.size() != expected) {
@@ -290,10 +297,10 @@ GLuint GlBackend::Upload(Texture& texture) {
         }
         return white_.get();
     }
-    if (gpu == nullptr || gpu->owner != this) {
+    if (!owned) {
         auto fresh = std::make_shared<GpuTexture>();
         fresh->name = MakeGlTexture(gl_);
-        fresh->owner = this;
+        fresh->owner = gl_;
         gpu = fresh.get();
         texture.gpu = std::move(fresh);
     }
@@ -322,15 +329,15 @@ GLuint GlBackend::Bind(Texture* texture, int unit) {
 
 GLuint GlBackend::Upload(Mesh& mesh) {
     auto* gpu = static_cast<GpuMesh*>(mesh.gpu.get());
-    if (gpu != nullptr && gpu->owner == this && mesh.gpuVersion == mesh.version)
-        return gpu->array.get();
+    const bool owned = OwnedBy(gpu, gl_);
+    if (owned && mesh.gpuVersion == mesh.version) return gpu->array.get();
     const GlFunctions& gl = *gl_;
-    if (gpu == nullptr || gpu->owner != this) {
+    if (!owned) {
         auto fresh = std::make_shared<GpuMesh>();
         fresh->array = MakeGlVertexArray(gl_);
         fresh->vertices = MakeGlBuffer(gl_);
         fresh->indices = MakeGlBuffer(gl_);
-        fresh->owner = this;
+        fresh->owner = gl_;
         gpu = fresh.get();
         mesh.gpu = std::move(fresh);
         gl.BindVertexArray(gpu->array.get());
@@ -483,8 +490,7 @@ void GlBackend::DrawMeshes(const FrameScene& frame, const FrameScene::View& /*vi
         const auto* gpu = static_cast<const GpuMesh*>(draw.mesh->gpu.get());
         if (gpu->indexCount == 0) continue;
         if (first || draw.material != current) {
-            static const Material kPlain;
-            const Material& m = draw.material != nullptr ? *draw.material : kPlain;
+            const Material& m = draw.material != nullptr ? *draw.material : plain_;
             Bind(m.texture.get(), 0);
             SetLook(m.color, m.unlit ? Vec4(1.0f) : frame.ambient, blended ? 0.0f : m.alphaCutoff);
             if (m.doubleSided) {

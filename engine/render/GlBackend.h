@@ -69,6 +69,7 @@ private:
     GlName overlayArray_, overlayVertices_, overlayIndices_;
     GlName skyArray_;
     std::set<std::string> reported_;
+    const Material plain_{};  // for meshes without a material
 };
 
 }  // namespace engine

@@ -66,6 +66,25 @@ TEST(OffscreenDesktopGl, RoomLooksTheSameOnTheDesktopCoreFallback) {
     EXPECT_EQ(core.Frame().rgba, fromEs.rgba);
 }
 
+TEST(OffscreenAssets, TextureKeptAcrossGamesIsUploadedAgainByTheNextRenderer) {
+    auto material = SolidMaterial("Kept", 0, 255, 0);
+    const auto build = [&](Context& ctx) {
+        ctx.world.CreateObject("Camera").AddComponent<Camera>();
+        GameObject& o = ctx.world.CreateObject("Box");
+        o.transform().SetPosition({0, 0, 5});
+        auto& r = o.AddComponent<MeshRenderer>();
+        r.mesh = MakeBoxMesh(Vec3(2.0f));
+        r.material = material;
+    };
+    for (int round = 0; round < 2; ++round) {
+        OffscreenGame game;
+        ASSERT_TRUE(game.ok()) << game.error;
+        game.context.scenes.Register("Box", build);
+        game.context.scenes.LoadNow("Box");
+        EXPECT_TRUE(Near(game.Frame().At(160, 90), {0, 1, 0})) << "round " << round;
+    }
+}
+
 TEST_F(OffscreenRender, ScreenshotFileHoldsTheDrawnFrameTopRowFirst) {
     LoadFixtureRoom(game.context);
     const Image drawn = game.Frame();
