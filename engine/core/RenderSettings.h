@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class Material;
+struct Material;
 
 /// A scene's look, set anew by every scene load.
 struct RenderSettings {

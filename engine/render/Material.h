@@ -18,6 +18,11 @@ struct Material {
     /// Ignores the ambient light (signs, skies).
     bool unlit = false;
     bool transparent = false;
+    /// Draws the back faces too (thin walls, fences, quads seen from both sides).
+    bool doubleSided = false;
+    /// Fragments whose alpha falls below this are dropped, so cut-out pixel art needs no
+    /// sorting [Limits: 0..1]; 0 keeps every fragment.
+    float alphaCutoff = 0.5f;
 };
 
 }  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/render/Frustum.h"
+
+namespace engine {
+
+Frustum::Frustum(const Mat4& m) {
+    const Vec4 row0{m[0][0], m[1][0], m[2][0], m[3][0]};
+    const Vec4 row1{m[0][1], m[1][1], m[2][1], m[3][1]};
+    const Vec4 row2{m[0][2], m[1][2], m[2][2], m[3][2]};
+    const Vec4 row3{m[0][3], m[1][3], m[2][3], m[3][3]};
+    planes_ = {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+    for (Vec4& p : planes_) {
+        const float length = glm::length(Vec3(p));
+        if (length > 0.0f) p /= length;
+    }
+}
+
+bool Frustum::Intersects(Vec3 lo, Vec3 hi) const {
+    for (const Vec4& p : planes_) {
+        // The corner furthest along the plane's normal.
+        const Vec3 far{p.x >= 0 ? hi.x : lo.x, p.y >= 0 ? hi.y : lo.y, p.z >= 0 ? hi.z : lo.z};
+        if (glm::dot(Vec3(p), far) + p.w < 0.0f) return false;
+    }
+    return true;
+}
+
+bool Frustum::Contains(Vec3 point) const {
+    for (const Vec4& p : planes_) {
+        if (glm::dot(Vec3(p), point) + p.w < 0.0f) return false;
+    }
+    return true;
+}
+
+}  // namespace engine
