@@ -592,10 +592,10 @@ void GlBackend::DrawOverlay(const FrameScene& frame, RenderStats& stats) {
     gl.Disable(GL_BLEND);
 }
 
-std::optional<Image> GlBackend::ReadPixels() const {
+std::optional<PixelImage> GlBackend::ReadPixels() const {
     if (!drawnOnce_) return std::nullopt;
     const GlFunctions& gl = *gl_;
-    Image image;
+    PixelImage image;
     image.width = targetWidth_;
     image.height = targetHeight_;
     const std::size_t row = static_cast<std::size_t>(targetWidth_) * 4;

@@ -9,7 +9,7 @@
 #include "engine/render/GlFunctions.h"
 #include "engine/render/GlName.h"
 #include "engine/render/GlProgram.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ public:
     GlBackend& operator=(const GlBackend&) = delete;
 
     void Draw(const FrameScene& frame, bool present, RenderStats& stats);
-    std::optional<Image> ReadPixels() const;
+    std::optional<PixelImage> ReadPixels() const;
     void Finish() { gl_->Finish(); }
     std::string description() const;
 

@@ -190,7 +190,7 @@ void Renderer::WaitForGpu() {
     if (backend_) backend_->Finish();
 }
 
-std::optional<Image> Renderer::ReadPixels() const {
+std::optional<PixelImage> Renderer::ReadPixels() const {
     if (!backend_) return std::nullopt;
     return backend_->ReadPixels();
 }
@@ -210,7 +210,7 @@ bool Renderer::Screenshot(const std::string& path) {
 }
 
 bool Renderer::WritePng(const std::string& path) {
-    const std::optional<Image> image = backend_->ReadPixels();
+    const std::optional<PixelImage> image = backend_->ReadPixels();
     if (!image) {
         context_.log.Error("screenshot " + path + ": no frame has been drawn yet");
         return false;

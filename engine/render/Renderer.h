@@ -9,8 +9,8 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/render/FrameSettings.h"
 #include "engine/render/GlProcLoader.h"
-#include "engine/render/Image.h"
 #include "engine/render/OverlayBatch.h"
+#include "engine/render/PixelImage.h"
 
 namespace engine {
 
@@ -70,7 +70,7 @@ public:
 
     /// The last drawn frame; empty in null mode or before the first frame. Drawing into a
     /// window, it is only there until the window swaps.
-    std::optional<Image> ReadPixels() const;
+    std::optional<PixelImage> ReadPixels() const;
     /// Writes the last drawn frame as a PNG; false with a logged reason when it cannot.
     /// Drawing into a window, whose frame is gone after the swap, the file is written right
     /// after the next frame is drawn instead (true then means "requested").

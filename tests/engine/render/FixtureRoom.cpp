@@ -67,10 +67,10 @@ OffscreenGame::OffscreenGame(int width, int height, bool desktopGl) {
     context.screenHeight = window->drawableHeight();
 }
 
-Image OffscreenGame::Frame() {
+PixelImage OffscreenGame::Frame() {
     window->MakeCurrent();
     RunFrame(context, 1.0 / 60.0);
-    return renderer.ReadPixels().value_or(Image{});
+    return renderer.ReadPixels().value_or(PixelImage{});
 }
 
 bool Near(Vec4 pixel, Vec3 expected, float tolerance) {

@@ -43,7 +43,7 @@ public:
     OffscreenGame& operator=(const OffscreenGame&) = delete;
     bool ok() const { return window != nullptr && renderer.drawing(); }
     /// Runs one frame in this game's GL context and reads back what it drew.
-    Image Frame();
+    PixelImage Frame();
 
     std::string error;
     std::unique_ptr<Window> window;

@@ -29,7 +29,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(game.ok()) << game.error; }
     Camera& MainCamera() { return *Camera::main(game.context); }
     /// The pixel at (x, y) with y counted from the bottom, as ScreenPointToRay takes it.
-    static Vec4 PixelFromBottom(const Image& image, int x, int y) {
+    static Vec4 PixelFromBottom(const PixelImage& image, int x, int y) {
         return image.At(x, image.height - 1 - y);
     }
 
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(OffscreenRender, RoomShowsItsWallsAndTheSkyAboveThem) {
     LoadFixtureRoom(game.context);
-    const Image image = game.Frame();
+    const PixelImage image = game.Frame();
     ASSERT_EQ(image.width, 320);
     ASSERT_EQ(image.height, 180);
     EXPECT_TRUE(Near(image.At(160, 90), RoomColors::kNorth)) << Describe(image.At(160, 90));
@@ -61,7 +61,7 @@ TEST(OffscreenDesktopGl, RoomLooksTheSameOnTheDesktopCoreFallback) {
         << core.renderer.glDescription();
     LoadFixtureRoom(es.context);
     LoadFixtureRoom(core.context);
-    const Image fromEs = es.Frame();
+    const PixelImage fromEs = es.Frame();
     EXPECT_TRUE(Near(fromEs.At(160, 90), RoomColors::kNorth));
     EXPECT_EQ(core.Frame().rgba, fromEs.rgba);
 }
@@ -87,7 +87,7 @@ TEST(OffscreenAssets, TextureKeptAcrossGamesIsUploadedAgainByTheNextRenderer) {
 
 TEST_F(OffscreenRender, ScreenshotFileHoldsTheDrawnFrameTopRowFirst) {
     LoadFixtureRoom(game.context);
-    const Image drawn = game.Frame();
+    const PixelImage drawn = game.Frame();
     const auto path = std::filesystem::temp_directory_path() /
                       ("chalkdust_shot_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(game.renderer.Screenshot(path.string()));
@@ -117,9 +117,9 @@ TEST_F(OffscreenRender, DrawingIntoTheWindowWritesTheScreenshotAfterTheNextFrame
     int w = 0, h = 0, channels = 0;
     unsigned char* data = stbi_load(path.string().c_str(), &w, &h, &channels, 4);
     ASSERT_NE(data, nullptr);
-    Image png{w, h,
-              std::vector<std::uint8_t>(
-                  data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4)};
+    PixelImage png{w, h,
+                   std::vector<std::uint8_t>(
+                       data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4)};
     stbi_image_free(data);
     std::filesystem::remove(path);
     EXPECT_TRUE(Near(png.At(160, 90), RoomColors::kNorth)) << Describe(png.At(160, 90));
@@ -128,9 +128,9 @@ TEST_F(OffscreenRender, DrawingIntoTheWindowWritesTheScreenshotAfterTheNextFrame
 
 TEST_F(OffscreenRender, AmbientColourMultipliesSurfacesButNotTheSkyAndResetsOnLoad) {
     LoadFixtureRoom(game.context);
-    const Image before = game.Frame();
+    const PixelImage before = game.Frame();
     game.context.scenes.renderSettings().ambientLight = {0.5f, 0.25f, 1.0f, 1.0f};
-    const Image dim = game.Frame();
+    const PixelImage dim = game.Frame();
     EXPECT_NE(before.rgba, dim.rgba);
     EXPECT_TRUE(Near(dim.At(160, 90), RoomColors::kNorth * Vec3(0.5f, 0.25f, 1.0f)))
         << Describe(dim.At(160, 90));
@@ -170,7 +170,7 @@ TEST_F(OffscreenRender, UnlitSurfacesIgnoreAmbientAndBlendedOnesShowTheSkyBehind
         ghost.color.a = 0.5f;
     });
     game.context.scenes.LoadNow("Panes");
-    const Image image = game.Frame();
+    const PixelImage image = game.Frame();
     const Vec3 overSky = Vec3(0.25f) + RoomColors::kSky * 0.5f;
     EXPECT_TRUE(Near(image.At(98, 90), Vec3(1.0f))) << Describe(image.At(98, 90));
     EXPECT_TRUE(Near(image.At(222, 90), overSky, 0.01f)) << Describe(image.At(222, 90));
@@ -271,7 +271,7 @@ TEST_F(OffscreenRender, ScreenPointRayHitsWhatThatPixelShows) {
         ctx.world.CreateObject("Camera").AddComponent<Camera>().backgroundColor = {0, 0, 0, 1};
     });
     game.context.scenes.LoadNow("Boxes");
-    const Image image = game.Frame();
+    const PixelImage image = game.Frame();
     Camera& camera = MainCamera();
     // Centre, then one point in each quadrant; y counts from the bottom.
     const struct {
@@ -290,7 +290,7 @@ TEST_F(OffscreenRender, ScreenPointRayHitsWhatThatPixelShows) {
 }
 
 /// The size in pixels of the box around every pixel of one colour.
-Vec2 Extent(const Image& image, Vec3 color) {
+Vec2 Extent(const PixelImage& image, Vec3 color) {
     int minX = image.width, maxX = -1, minY = image.height, maxY = -1;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
@@ -354,7 +354,7 @@ TEST_F(OffscreenRender, SpriteTintFlipAndFramePickTheRightTexels) {
     });
     game.context.scenes.LoadNow("Sprite");
     const int left = 150, right = 170;
-    Image image = game.Frame();
+    PixelImage image = game.Frame();
     EXPECT_TRUE(Near(image.At(left, 90), {1, 0, 0})) << Describe(image.At(left, 90));
     EXPECT_TRUE(Near(image.At(right, 90), {0, 0, 1}));
     renderer->flipX = true;
@@ -378,7 +378,7 @@ TEST_F(OffscreenRender, OverlayDrawsOverTheViewAndIsClearedAfterwards) {
                         {{0, 20}, {0, 1}, tint}};
     overlay.indices = {0, 1, 2, 0, 2, 3};
     overlay.draws.push_back(OverlayBatch::Draw{nullptr, 0, 6});
-    const Image image = game.Frame();
+    const PixelImage image = game.Frame();
     EXPECT_TRUE(Near(image.At(10, 5), RoomColors::kSky * 0.5f + Vec3(0, 0.5f, 0), 0.01f))
         << Describe(image.At(10, 5));
     EXPECT_TRUE(Near(image.At(60, 5), RoomColors::kSky));

@@ -8,7 +8,7 @@
 namespace engine {
 
 /// RGBA8 pixels read back from a drawn frame, first row at the top.
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
