@@ -10,6 +10,10 @@ namespace engine {
 /// What the command line asked for.
 struct LaunchOptions {
     bool headless = false;
+    /// A headless run that draws offscreen (screenshots).
+    bool render = false;
+    bool fullscreen = false;
+    bool vsync = true;
     std::optional<double> seconds;
     std::optional<std::int64_t> frames;
     /// Frame time of a headless run [s].
