@@ -116,6 +116,7 @@ const std::map<std::string, Flag>& Flags() {
         {"--fullscreen", [](LaunchOptions& o) { o.fullscreen = true; }},
         {"--windowed", [](LaunchOptions& o) { o.fullscreen = false; }},
         {"--no-vsync", [](LaunchOptions& o) { o.vsync = false; }},
+        {"--dev", [](LaunchOptions& o) { o.dev = true; }},
     };
     return flags;
 }
@@ -182,6 +183,7 @@ std::string CommandLine::Usage() {
            "  --fullscreen        start full screen (F11 or Alt+Enter toggles)\n"
            "  --windowed          start in a window (the default)\n"
            "  --no-vsync          do not wait for the display's vertical sync\n"
+           "  --dev               the developer's console (backquote) and overlay (F3)\n"
            "  --seconds S         stop after S seconds of frame time\n"
            "  --frames N          stop after N frames\n"
            "  --dt SECONDS        frame time of a headless run (default 0.0166667)\n"

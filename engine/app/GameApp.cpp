@@ -9,6 +9,7 @@
 
 #include "engine/app/AppAutomationHost.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/DevConsole.h"
 #include "engine/app/InterfaceBridge.h"
 #include "engine/app/PrefsBinding.h"
 #include "engine/app/SdlSession.h"
@@ -46,6 +47,7 @@ GameApp::~GameApp() {
     context_->world.DestroyAll();
     context_->systems.clear();
     renderer_.reset();
+    console_.reset();
     audio_.reset();
     navigation_.reset();
     physics_.reset();

@@ -13,6 +13,7 @@ namespace engine {
 
 class AssetLibrary;
 class AudioSystem;
+class DevConsole;
 class Input;
 class NavigationWorld;
 class PhysicsWorld;
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<NavigationWorld> navigation_;
     std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<DevConsole> console_;
     std::unique_ptr<Renderer> renderer_;
     std::optional<ReplayRecording> replay_;
     ReplayRecording start_;

@@ -14,6 +14,8 @@ struct LaunchOptions {
     bool render = false;
     bool fullscreen = false;
     bool vsync = true;
+    /// The developer's console (backquote) and overlay (F3).
+    bool dev = false;
     std::optional<double> seconds;
     std::optional<std::int64_t> frames;
     /// Frame time of a headless run [s].
