@@ -13,6 +13,7 @@
 #include "engine/app/InterfaceBridge.h"
 #include "engine/app/PrefsBinding.h"
 #include "engine/app/SdlSession.h"
+#include "engine/app/TouchControlsPainter.h"
 #include "engine/app/Window.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/AudioSystem.h"
@@ -48,6 +49,7 @@ GameApp::~GameApp() {
     context_->systems.clear();
     renderer_.reset();
     console_.reset();
+    touchPainter_.reset();
     audio_.reset();
     navigation_.reset();
     physics_.reset();
@@ -124,6 +126,10 @@ void GameApp::CreateServices() {
     renderer_ = std::make_unique<Renderer>(ctx);
     ctx.renderer = renderer_.get();
     ui_->SetOverlayTarget(&renderer_->overlay());
+    // A finger on a button of the interface belongs to the interface, not to a stick under it.
+    input_->touchControls().SetInterfaceHitTest(
+        [ui = ui_.get()](Vec2 point) { return ui->HitTest(point) != nullptr; });
+    touchPainter_ = std::make_unique<TouchControlsPainter>(ctx, *input_);
 
     // Input first, so everything sees this frame's presses; the interface before physics, so
     // a click is handled before the world reacts; the renderer after everything that moves;

@@ -20,6 +20,7 @@ class PhysicsWorld;
 class PrefsStore;
 class Renderer;
 class SdlSession;
+class TouchControlsPainter;
 class UiSystem;
 class Window;
 
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<NavigationWorld> navigation_;
     std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<TouchControlsPainter> touchPainter_;
     std::unique_ptr<DevConsole> console_;
     std::unique_ptr<Renderer> renderer_;
     std::optional<ReplayRecording> replay_;
