@@ -122,6 +122,7 @@ TEST_F(SchoolScene, FixedPlacesStandWhereTheRulesPutThemOnTheMesh) {
 TEST_F(SchoolScene, EveryWanderPointPaperPointAndTheBusIsReachable) {
     Load();
     std::vector<std::string> targets;
+    targets.reserve(map_.objects.size());
     for (int i = 0; i < fixedPlaces::wanderPoints; ++i) {
         targets.push_back("WanderPoint_" + std::to_string(i));
     }
