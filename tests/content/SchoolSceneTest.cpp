@@ -196,6 +196,25 @@ TEST_F(SchoolScene, HoldsEveryCountedThing) {
     EXPECT_NE(ctx_.world.Find("Main Camera"), nullptr) << "a view until the cast brings one";
 }
 
+// The bully appears at a hall wander point, raised, never near the player: wherever the player
+// stands at a wander point, a few such points are far enough.
+TEST_F(SchoolScene, ABullyPlacementIsFarFromEveryWanderPoint) {
+    Load();
+    auto point = [&](int i) {
+        return Object("WanderPoint_" + std::to_string(i)).transform().position();
+    };
+    for (int i = 0; i < fixedPlaces::wanderPoints; ++i) {
+        engine::Vec3 player = point(i);
+        player.y = tuning::player::standHeight;
+        int far = 0;
+        for (int hall = 0; hall < fixedPlaces::hallWanderPoints; ++hall) {
+            const engine::Vec3 bully = point(hall) + engine::Vec3(0, fixedPlaces::bullyRaise, 0);
+            far += glm::distance(player, bully) >= fixedPlaces::bullyMinDistance;
+        }
+        EXPECT_GE(far, 3) << "from WanderPoint_" << i;
+    }
+}
+
 // From where the player stands to use or press a thing, the camera's level centre ray (eye at
 // 5) meets that thing before anything else.
 TEST_F(SchoolScene, TheLevelCentreRayMeetsWhatThePlayerAimsAt) {
