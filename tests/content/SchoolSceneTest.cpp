@@ -240,6 +240,18 @@ TEST_F(SchoolScene, TheLevelCentreRayMeetsWhatThePlayerAimsAt) {
             hitsFrom(placed.position + 5.0f * engine::Vec3(std::sin(yaw), 0, std::cos(yaw)),
                      placed.name);
         }
+        if (placed.kind == ObjectKind::Pickup) {
+            // From 4 along the hall, whichever way it runs.
+            int approaches = 0;
+            for (const engine::Vec3 way : {engine::Vec3(1, 0, 0), engine::Vec3(-1, 0, 0),
+                                           engine::Vec3(0, 0, 1), engine::Vec3(0, 0, -1)}) {
+                const engine::Vec3 at{placed.position.x, eye, placed.position.z};
+                if (physics_.Raycast(at, way, 5.0f, 1u << tuning::layers::level)) continue;
+                hitsFrom(at + 4.0f * way, placed.name);
+                ++approaches;
+            }
+            EXPECT_GT(approaches, 0) << placed.name;
+        }
     }
     for (const auto& doorway : map_.doorways) {
         if (doorway.kind != DoorKind::ClassroomDoor) continue;
