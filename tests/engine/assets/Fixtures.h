@@ -21,7 +21,8 @@ inline void Put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
 }
 
 inline void PutTag(std::vector<std::uint8_t>& b, const char* tag) {
-    b.insert(b.end(), tag, tag + 4);
+    // Byte by byte: GCC 12's optimiser misreads a range insert into an empty vector as an overflow.
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
 /// A WAV file: `format` 1 is PCM; `data` is the raw sample bytes; `oddChunk` adds an odd-sized
