@@ -205,7 +205,7 @@ public:
     bool gamePausedNow() const { return gamePaused; }
     bool learningActiveNow() const { return learningActive; }
     float gameOverDelayNow() const { return gameOverDelay; }
-    const std::string& ItemName(int id) const;
+    std::string ItemName(int id) const;
     int ItemSelectOffset(int slot) const;
 
 private:
