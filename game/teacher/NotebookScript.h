@@ -60,6 +60,7 @@ private:
     void Use();
     bool LookSucceeds() const;
     void Count();
+    void SpeedUpTheChase();
     void SendTeacherAndLieDown();
     void LieDown();
     void OpenTask();

@@ -11,8 +11,6 @@ class NavMeshAgent;
 
 namespace game {
 
-class AILocationSelectorScript;
-
 /// The running teacher: chases the player, breaks off to grade each collected notebook for
 /// 2 s of game time, shows the verdict on it, and chases again 1 unit per second faster.
 /// Harmless while running to a paper or grading (the player's contact rule reads the flags).
@@ -33,8 +31,10 @@ public:
 
     bool isWriting = false;
     engine::Ref<engine::GameObject> player;
+    /// Neither wander field is read: the running teacher only chases and grades.
     engine::Ref<engine::GameObject> wanderTarget;
-    engine::Ref<AILocationSelectorScript> wanderer;
+    /// The object carrying the wander-point picker.
+    engine::Ref<engine::GameObject> wanderer;
     /// Units per second towards a paper.
     float runSpeed = 0.0f;
     /// Units per second of the chase after grading; +1 with every paper run.
