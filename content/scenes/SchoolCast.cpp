@@ -15,6 +15,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
@@ -28,9 +29,11 @@
 #include "game/characters/ReduzuScript.h"
 #include "game/control/GameControllerScript.h"
 #include "game/menus/PauseMenuScript.h"
+#include "game/player/Billboard.h"
 #include "game/player/CameraScript.h"
 #include "game/player/CursorControllerScript.h"
 #include "game/player/PlayerScript.h"
+#include "game/teacher/ObrikRunningScript.h"
 #include "game/teacher/ObrikScript.h"
 #include "game/world/DoorScript.h"
 #include "game/world/EntranceScript.h"
@@ -60,6 +63,7 @@ struct Cast {
     GameObject* controllerObject = nullptr;
     GameControllerScript* controller = nullptr;
     PlayerScript* player = nullptr;
+    CameraScript* camera = nullptr;
     GameObject* hud = nullptr;
     GameObject* mobile = nullptr;
 };
@@ -189,7 +193,7 @@ void BuildCamera(Cast& cast) {
     follow.ps = cast.player;
     follow.initVelocity = tuning::camera::jumpVelocity;
     follow.gravity = tuning::camera::gravity;
-    follow.obrik = Level(cast.ctx, names::hearingTeacher);
+    cast.camera = &follow;
     cast.controller->camera = &view;
     cast.controller->cameraTransform = &object;
 }
@@ -380,36 +384,88 @@ void WireEntrances(Cast& cast) {
     }
 }
 
+/// A character's object at its start in the map, found if the level already made it. The
+/// characters' own behaviour comes with their components; the cast gives each what the
+/// controller and the player reach into.
+GameObject& Character(Cast& cast, std::string_view name) {
+    GameObject& object = LevelOrNew(cast, name);
+    object.layer = tuning::layers::characters;
+    return object;
+}
+
+engine::NavMeshAgent& Agent(GameObject& character, float speed) {
+    auto* agent = ComponentOn<engine::NavMeshAgent>(&character);
+    agent->radius = tuning::agents::radius;
+    agent->height = tuning::agents::height;
+    agent->acceleration = tuning::agents::acceleration;
+    agent->speed = speed;
+    return *agent;
+}
+
+void BuildPrincipal(Cast& cast) {
+    GameObject& principal = Character(cast, names::principal);
+    Agent(principal, tuning::principal::agentSpeed);
+    ComponentOn<PrincipalScript>(&principal);
+    // The finale swaps the picture on the principal's first child.
+    if (principal.transform().children().empty()) {
+        GameObject& look = cast.ctx.world.CreateObject("Sprite");
+        look.transform().SetParent(&principal.transform(), false);
+        auto& picture = look.AddComponent<engine::SpriteRenderer>();
+        picture.sprite = cast.ctx.assets != nullptr
+                             ? cast.ctx.assets->GetSprite("spr_principal_awake")
+                             : nullptr;
+        look.AddComponent<Billboard>();
+    }
+    cast.controller->principal = &principal;
+}
+
 void WireCharacters(Cast& cast) {
     GameControllerScript& gc = *cast.controller;
     PlayerScript& player = *cast.player;
     engine::Context& ctx = cast.ctx;
 
     // The hearing teacher is there from the start: the camera looks at it after a catch.
-    GameObject& obrik = LevelOrNew(cast, names::hearingTeacher);
+    GameObject& obrik = Character(cast, names::hearingTeacher);
     gc.obrikScrpt = ComponentOn<ObrikScript>(&obrik);
     player.obrik = gc.obrikScrpt;
+    cast.camera->obrik = &obrik;
 
-    gc.obrikRunning = Level(ctx, names::runningTeacher);
-    gc.principal = Level(ctx, names::principal);
-    ComponentOn<PrincipalScript>(gc.principal.get());
-    gc.redUzu = Level(ctx, names::tier);
-    player.redUzuScript = ComponentOn<ReduzuScript>(gc.redUzu.get());
-    gc.magicStudentHelper = Level(ctx, names::magicStudent);
-    player.msh = ComponentOn<MagicStudentHelper>(gc.magicStudentHelper.get());
-    gc.crafters = Level(ctx, names::crafters);
-    gc.TestEnemy = Level(ctx, names::testAgent);
-    gc.gottaSweep = Level(ctx, names::sweeper);
-    if (gc.gottaSweep) player.gottaSweep = gc.gottaSweep->GetComponent<engine::NavMeshAgent>();
+    GameObject& running = Character(cast, names::runningTeacher);
+    Agent(running, tuning::runningTeacher::startSpeed);
+    gc.obrikRunning = &running;
+    player.brs = running.GetComponent<ObrikRunningScript>();
 
-    GameObject* vureruvi = Level(ctx, names::ropeSkipper);
-    gc.playtimeScript = ComponentOn<PlaytimeScript>(vureruvi);
+    BuildPrincipal(cast);
+
+    GameObject& reduzu = Character(cast, names::tier);
+    auto* tier = ComponentOn<ReduzuScript>(&reduzu);
+    if (!tier->audioDevice) {
+        auto& voice = reduzu.AddComponent<engine::AudioSource>();
+        tier->audioDevice = &voice;
+    }
+    if (!tier->aud_Tie) tier->aud_Tie = Clip(ctx, "snd_tie");
+    gc.redUzu = &reduzu;
+    player.redUzuScript = tier;
+
+    GameObject& magic = Character(cast, names::magicStudent);
+    gc.magicStudentHelper = &magic;
+    player.msh = ComponentOn<MagicStudentHelper>(&magic);
+
+    gc.crafters = &Character(cast, names::crafters);
+    gc.TestEnemy = &Character(cast, names::testAgent);
+
+    GameObject& sweeper = Character(cast, names::sweeper);
+    gc.gottaSweep = &sweeper;
+    player.gottaSweep = &Agent(sweeper, tuning::sweeper::speed);
+
+    GameObject& vureruvi = Character(cast, names::ropeSkipper);
+    gc.playtimeScript = ComponentOn<PlaytimeScript>(&vureruvi);
     player.playtime = gc.playtimeScript;
 
-    GameObject* hugger = Level(ctx, names::hugger);
-    gc.firstPrizeScript = ComponentOn<FirstPrizeScript>(hugger);
-    player.firstPrizeTransform = hugger;
-    if (hugger != nullptr) player.firstPrize = hugger->GetComponent<engine::NavMeshAgent>();
+    GameObject& hugger = Character(cast, names::hugger);
+    gc.firstPrizeScript = ComponentOn<FirstPrizeScript>(&hugger);
+    player.firstPrizeTransform = &hugger;
+    player.firstPrize = &Agent(hugger, tuning::zurudUduve::normSpeed);
 
     gc.obrikTutor = Level(ctx, names::tutorFigure);
     if (gc.obrikTutor) {
