@@ -1,21 +1,19 @@
 #include "content/scenes/SceneRegistry.h"
 
+#include "content/scenes/MenuScenes.h"
+#include "content/scenes/RoomScenes.h"
+#include "content/scenes/SchoolScene.h"
 #include "engine/core/Context.h"
 
 namespace game {
 
-namespace {
-
-/// Scenes still waiting for their builders load as empty rooms, so every name the game
-/// loads exists from the start.
-void EmptyScene(engine::Context& /*ctx*/) {}
-
-}  // namespace
-
 void RegisterScenes(engine::Context& ctx) {
-    for (const char* name : {"Warning", "MainMenu", "School", "GameOver", "Secret", "TestRoom"}) {
-        ctx.scenes.Register(name, EmptyScene);
-    }
+    ctx.scenes.Register("Warning", BuildWarningScene);
+    ctx.scenes.Register("MainMenu", BuildMainMenuScene);
+    ctx.scenes.Register("School", BuildSchoolScene);
+    ctx.scenes.Register("GameOver", BuildGameOverScene);
+    ctx.scenes.Register("Secret", BuildSecretScene);
+    ctx.scenes.Register("TestRoom", BuildTestRoomScene);
 }
 
 }  // namespace game

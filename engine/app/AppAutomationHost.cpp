@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Context.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -101,7 +104,37 @@ HostReply AppAutomationHost::Face(std::string_view objectName) {
     const Vec3 delta = target->transform().position() - player->transform().position();
     if (std::abs(delta.x) < 1e-6f && std::abs(delta.z) < 1e-6f) return HostReply::Done();
     // Yaw 0 looks along +Z, +90 along +X.
-    return SetPlayerYaw(glm::degrees(std::atan2(delta.x, delta.z)));
+    const float yaw = glm::degrees(std::atan2(delta.x, delta.z));
+    HostReply reply = SetPlayerYaw(yaw);
+    if (reply.error.empty()) reply.output = CentreRayMisses(*player, *target, yaw);
+    return reply;
+}
+
+std::string AppAutomationHost::CentreRayMisses(const GameObject& player, const GameObject& target,
+                                               float yaw) const {
+    if (context_.physics == nullptr) return {};
+    // The camera follows the player in its LateUpdate, so the ray is cast from where it will
+    // stand: its height, the player's place, the new yaw (the camera never pitches).
+    const Camera* camera = Camera::main(context_);
+    Vec3 origin = player.transform().position();
+    if (camera != nullptr) origin.y = camera->gameObject().transform().position().y;
+    const float radians = glm::radians(yaw);
+    const auto hit =
+        context_.physics->Raycast(Ray{origin, {std::sin(radians), 0.0f, std::cos(radians)}});
+    if (!hit) return "face: the centre ray hits nothing";
+    for (const Transform* t = hit->transform; t != nullptr; t = t->parent()) {
+        if (&t->gameObject() == &target) return {};
+    }
+    return "face: the centre ray hits " + hit->gameObject->name + ", not " + target.name;
+}
+
+HostReply AppAutomationHost::Screenshot(const std::string& path) {
+    if (context_.renderer == nullptr || !context_.renderer->drawing()) {
+        return HostReply::Unavailable("screenshot", "--render or a window");
+    }
+    if (!context_.renderer->Screenshot(path))
+        return HostReply{"screenshot: cannot write " + path, {}};
+    return HostReply::Done();
 }
 
 }  // namespace engine

@@ -26,10 +26,14 @@ public:
     HostReply Warp(Vec3 position) override;
     HostReply Face(std::string_view objectName) override;
     HostReply Turn(float degrees) override;
+    HostReply Screenshot(const std::string& path) override;
 
 private:
     GameObject* Player() const;
     HostReply SetPlayerYaw(float degrees);
+    /// What the screen-centre ray meets once the player looks along `yaw` [degrees].
+    std::string CentreRayMisses(const GameObject& player, const GameObject& target,
+                                float yaw) const;
 
     Context& context_;
     ScriptedDevice device_;

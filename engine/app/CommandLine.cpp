@@ -106,6 +106,21 @@ const std::map<std::string, Setter>& ValueOptions() {
     return options;
 }
 
+using Flag = std::function<void(LaunchOptions&)>;
+
+/// Options without a value.
+const std::map<std::string, Flag>& Flags() {
+    static const std::map<std::string, Flag> flags = {
+        {"--headless", [](LaunchOptions& o) { o.headless = true; }},
+        {"--render", [](LaunchOptions& o) { o.render = true; }},
+        {"--fullscreen", [](LaunchOptions& o) { o.fullscreen = true; }},
+        {"--windowed", [](LaunchOptions& o) { o.fullscreen = false; }},
+        {"--no-vsync", [](LaunchOptions& o) { o.vsync = false; }},
+        {"--dev", [](LaunchOptions& o) { o.dev = true; }},
+    };
+    return flags;
+}
+
 }  // namespace
 
 CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
@@ -130,9 +145,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             result.outcome = Outcome::Version;
             return result;
         }
-        if (arg == "--headless") {
-            if (inlineValue) return fail("--headless takes no value");
-            result.options.headless = true;
+        if (const auto flag = Flags().find(arg); flag != Flags().end()) {
+            if (inlineValue) return fail(arg + " takes no value");
+            flag->second(result.options);
             continue;
         }
         const auto& options = ValueOptions();
@@ -155,6 +170,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     if (!o.headless && (!o.script.empty() || !o.replay.empty() || !o.record.empty())) {
         return fail("--script, --record and --replay go with --headless");
     }
+    if (!o.headless && o.render)
+        return fail("--render goes with --headless (a window always draws)");
     return result;
 }
 
@@ -162,6 +179,11 @@ std::string CommandLine::Usage() {
     return "usage: chalkdust [options]\n"
            "\n"
            "  --headless          run without window or sound on a fixed frame time\n"
+           "  --render            with --headless: draw offscreen, so screenshots work\n"
+           "  --fullscreen        start full screen (F11 or Alt+Enter toggles)\n"
+           "  --windowed          start in a window (the default)\n"
+           "  --no-vsync          do not wait for the display's vertical sync\n"
+           "  --dev               the developer's console (backquote) and overlay (F3)\n"
            "  --seconds S         stop after S seconds of frame time\n"
            "  --frames N          stop after N frames\n"
            "  --dt SECONDS        frame time of a headless run (default 0.0166667)\n"

@@ -1,13 +1,19 @@
 #include "engine/app/GameApp.h"
 
+#include <SDL.h>
+
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <vector>
 
 #include "engine/app/AppAutomationHost.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/DevConsole.h"
 #include "engine/app/InterfaceBridge.h"
 #include "engine/app/PrefsBinding.h"
+#include "engine/app/SdlSession.h"
+#include "engine/app/Window.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/automation/AutomationRun.h"
@@ -16,9 +22,17 @@
 #include "engine/nav/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
+
+namespace {
+
+constexpr int kReferenceWidth = 1280;
+constexpr int kReferenceHeight = 720;
+
+}  // namespace
 
 GameApp::GameApp(LaunchOptions options, GameDefinition definition,
                  std::filesystem::path executableDir)
@@ -28,9 +42,12 @@ GameApp::GameApp(LaunchOptions options, GameDefinition definition,
       context_(std::make_unique<Context>(options_.seed)) {}
 
 GameApp::~GameApp() {
-    // The scene's objects go before the services they registered with.
+    // The scene's objects go first, with OnDisable and OnDestroy, while every service they
+    // registered with is still there; then the services, newest first; the window last.
     context_->world.DestroyAll();
     context_->systems.clear();
+    renderer_.reset();
+    console_.reset();
     audio_.reset();
     navigation_.reset();
     physics_.reset();
@@ -40,9 +57,47 @@ GameApp::~GameApp() {
     if (prefs_) prefs_->Save();
     prefs_.reset();
     context_.reset();
+    window_.reset();
+    sdl_.reset();
 }
 
-bool GameApp::Prepare() {
+bool GameApp::LoadReplay() {
+    if (options_.replay.empty()) return true;
+    auto loaded = AutomationRun::LoadReplay(options_.replay.string());
+    if (const auto* error = std::get_if<std::string>(&loaded)) {
+        std::fprintf(stderr, "chalkdust: %s\n", error->c_str());
+        return false;
+    }
+    replay_ = std::get<ReplayRecording>(std::move(loaded));
+    // The recording decides how the run starts: its seed, frame time, mode and scene.
+    options_.seed = replay_->seed;
+    options_.dt = replay_->dt;
+    options_.mode = replay_->mode;
+    options_.scene = replay_->scene;
+    context_ = std::make_unique<Context>(options_.seed);
+    return true;
+}
+
+bool GameApp::OpenDisplay() {
+    if (options_.headless && !options_.render) return true;
+    WindowOptions wo;
+    wo.width = kReferenceWidth;
+    wo.height = kReferenceHeight;
+    wo.fullscreen = options_.fullscreen && !options_.headless;
+    wo.vsync = options_.vsync;
+    wo.offscreen = options_.headless;
+    if (!options_.headless) sdl_ = std::make_unique<SdlSession>();
+    std::string error;
+    window_ = Window::Open(wo, error);
+    if (!window_) {
+        std::fprintf(stderr, "chalkdust: %s; run it with --headless%s\n", error.c_str(),
+                     options_.headless ? " alone (without --render)" : "");
+        return false;
+    }
+    return true;
+}
+
+void GameApp::CreateServices() {
     Context& ctx = *context_;
     const auto prefsDir =
         options_.prefsDir.empty() ? PrefsStore::DefaultDirectory() : options_.prefsDir;
@@ -66,6 +121,30 @@ bool GameApp::Prepare() {
     audioSettings.nullDevice = options_.headless;
     audio_ = std::make_unique<AudioSystem>(ctx, audioSettings);
     ctx.audio = audio_.get();
+    renderer_ = std::make_unique<Renderer>(ctx);
+    ctx.renderer = renderer_.get();
+    ui_->SetOverlayTarget(&renderer_->overlay());
+
+    // Input first, so everything sees this frame's presses; the interface before physics, so
+    // a click is handled before the world reacts; the renderer after everything that moves;
+    // the prefs store last, after the frame's writes.
+    ctx.systems = {input_.get(), ui_.get(),       physics_.get(), navigation_.get(),
+                   audio_.get(), renderer_.get(), prefs_.get()};
+}
+
+bool GameApp::LoadFirstScene() {
+    Context& ctx = *context_;
+    if (window_) {
+        std::string error;
+        if (!renderer_->StartGl(window_->glLoader(), window_->glEs(), error)) {
+            std::fprintf(stderr, "chalkdust: cannot draw: %s\n", error.c_str());
+            return false;
+        }
+        renderer_->presentToWindow = !window_->offscreen();
+        renderer_->frameSettings().vSyncCount = options_.vsync ? 1 : 0;
+        ctx.screenWidth = window_->drawableWidth();
+        ctx.screenHeight = window_->drawableHeight();
+    }
 
     if (definition_.registerScenes) definition_.registerScenes(ctx);
     const std::string first = options_.scene.empty() ? definition_.firstScene : options_.scene;
@@ -76,15 +155,6 @@ bool GameApp::Prepare() {
                      names.c_str());
         return false;
     }
-    // Systems run in this order every frame: input first, so everything sees this frame's
-    // presses; the prefs store ticks last, after the frame's writes.
-    ctx.systems.push_back(input_.get());
-    ctx.systems.push_back(ui_.get());
-    ctx.systems.push_back(physics_.get());
-    ctx.systems.push_back(navigation_.get());
-    ctx.systems.push_back(audio_.get());
-    ctx.systems.push_back(prefs_.get());
-
     if (replay_) {
         // A replay starts from the prefs it was recorded with, whatever is stored now.
         PrefsBinding binding(*prefs_);
@@ -99,23 +169,6 @@ bool GameApp::Prepare() {
     if (!options_.mode.empty()) prefs_->SetString("CurrentMode", options_.mode);
     if (definition_.beforeFirstScene) definition_.beforeFirstScene(ctx);
     ctx.scenes.LoadNow(first);
-    return true;
-}
-
-bool GameApp::LoadReplay() {
-    if (options_.replay.empty()) return true;
-    auto loaded = AutomationRun::LoadReplay(options_.replay.string());
-    if (const auto* error = std::get_if<std::string>(&loaded)) {
-        std::fprintf(stderr, "chalkdust: %s\n", error->c_str());
-        return false;
-    }
-    replay_ = std::get<ReplayRecording>(std::move(loaded));
-    // The recording decides how the run starts: its seed, frame time, mode and scene.
-    options_.seed = replay_->seed;
-    options_.dt = replay_->dt;
-    options_.mode = replay_->mode;
-    options_.scene = replay_->scene;
-    context_ = std::make_unique<Context>(options_.seed);
     return true;
 }
 
@@ -134,15 +187,40 @@ int GameApp::RunHeadless() {
     return AutomationRun::Run(ctx, host, automation, start_, std::cin, std::cout, std::cerr);
 }
 
-int GameApp::Run() {
-    if (!LoadReplay() || !Prepare()) return 2;
-    if (options_.headless) {
-        const int code = RunHeadless();
-        prefs_->Save();
-        return code;
+void GameApp::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        // The window keeps its own keys (full screen); everything else is the game's input.
+        if (!window_->HandleEvent(event)) input_->HandleEvent(event);
     }
-    std::fprintf(stderr, "chalkdust: this build has no window yet; run it with --headless\n");
-    return 2;
+}
+
+int GameApp::RunWindowed() {
+    Context& ctx = *context_;
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    double frameTime = 1.0 / 60.0;  // the first frame has no measured time
+    while (!window_->quitRequested() && !ctx.scenes.quitRequested()) {
+        PumpEvents();
+        ctx.screenWidth = window_->drawableWidth();
+        ctx.screenHeight = window_->drawableHeight();
+        RunFrame(ctx, frameTime);
+        window_->ApplyFrameSettings(renderer_->frameSettings());
+        window_->Swap();
+        const auto now = Clock::now();
+        frameTime = std::chrono::duration<double>(now - last).count();
+        last = now;
+    }
+    return 0;
+}
+
+int GameApp::Run() {
+    if (!LoadReplay() || !OpenDisplay()) return 2;
+    CreateServices();
+    if (!LoadFirstScene()) return 2;
+    const int code = options_.headless ? RunHeadless() : RunWindowed();
+    prefs_->Save();
+    return code;
 }
 
 int RunApplication(int argc, char** argv, const GameDefinition& definition) {

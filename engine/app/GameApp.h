@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/app/GameDefinition.h"
 #include "engine/app/LaunchOptions.h"
@@ -11,13 +13,18 @@ namespace engine {
 
 class AssetLibrary;
 class AudioSystem;
+class DevConsole;
 class Input;
 class NavigationWorld;
 class PhysicsWorld;
 class PrefsStore;
+class Renderer;
+class SdlSession;
 class UiSystem;
+class Window;
 
-/// One game: assembles the Context and its services, loads the first scene and runs frames.
+/// One game: assembles the Context and its services, loads the first scene and runs frames,
+/// in a window or headless.
 class GameApp {
 public:
     /// `executableDir` is where the built assets are looked for.
@@ -33,13 +40,21 @@ public:
     Context& context() { return *context_; }
 
 private:
-    bool Prepare();
     bool LoadReplay();
+    bool OpenDisplay();
+    void CreateServices();
+    bool LoadFirstScene();
     int RunHeadless();
+    int RunWindowed();
+    void PumpEvents();
 
     LaunchOptions options_;
     std::filesystem::path executableDir_;
     GameDefinition definition_;
+    // Declared in the order of their lives: the window outlives the context, whose objects
+    // and renderer free their GPU resources while the GL context is still there.
+    std::unique_ptr<SdlSession> sdl_;
+    std::unique_ptr<Window> window_;
     std::unique_ptr<Context> context_;
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<AssetLibrary> assets_;
@@ -48,6 +63,8 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<NavigationWorld> navigation_;
     std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<DevConsole> console_;
+    std::unique_ptr<Renderer> renderer_;
     std::optional<ReplayRecording> replay_;
     ReplayRecording start_;
 };

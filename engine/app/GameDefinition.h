@@ -23,6 +23,8 @@ struct GameDefinition {
     /// Turns the player about the vertical axis the way the game itself does, so the turn
     /// lasts [degrees]; by default the player's transform is turned.
     std::function<void(Context&, GameObject&, float)> setPlayerYaw;
+    /// One line of the game's state for the developer overlay (its phase flags).
+    std::function<std::string(Context&)> statusLine;
 };
 
 }  // namespace engine

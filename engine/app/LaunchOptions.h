@@ -10,6 +10,12 @@ namespace engine {
 /// What the command line asked for.
 struct LaunchOptions {
     bool headless = false;
+    /// A headless run that draws offscreen (screenshots).
+    bool render = false;
+    bool fullscreen = false;
+    bool vsync = true;
+    /// The developer's console (backquote) and overlay (F3).
+    bool dev = false;
     std::optional<double> seconds;
     std::optional<std::int64_t> frames;
     /// Frame time of a headless run [s].

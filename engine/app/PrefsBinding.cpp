@@ -6,8 +6,13 @@ namespace engine {
 
 std::vector<PrefsAccess::Entry> PrefsBinding::Entries() const {
     std::vector<Entry> entries;
-    for (const auto& [key, value] : prefs_.entries()) {
-        std::visit([&](const auto& v) { entries.push_back(Entry{key, FieldValue{v}}); }, value);
+    for (const auto& entry : prefs_.entries()) {
+        const std::string& key = entry.first;
+        std::visit(
+            [&](const auto& v) {
+                entries.push_back(Entry{key, FieldValue{v}});
+            },
+            entry.second);
     }
     return entries;
 }

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -98,11 +99,13 @@ std::shared_ptr<AudioClip> AudioDecoder::DecodeOgg(const std::vector<std::uint8_
         return nullptr;
     }
     int channels = 0, rate = 0;
-    short* output = nullptr;
+    short* raw = nullptr;
     int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels,
-                                          &rate, &output);
+                                          &rate, &raw);
+    // stb_vorbis hands over a malloc'ed buffer: own it at once.
+    const std::unique_ptr<short, decltype(&std::free)> output(
+        raw, &std::free);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
     if (frames <= 0 || !output || channels < 1) {
-        std::free(output);
         error = "not a readable Ogg Vorbis stream";
         return nullptr;
     }
@@ -111,8 +114,7 @@ std::shared_ptr<AudioClip> AudioDecoder::DecodeOgg(const std::vector<std::uint8_
     clip->sampleRate = rate;
     clip->channels = channels;
     std::size_t count = static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels);
-    clip->samples.assign(output, output + count);
-    std::free(output);
+    clip->samples.assign(output.get(), output.get() + count);
     return clip;
 }
 

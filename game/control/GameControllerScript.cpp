@@ -32,6 +32,8 @@ constexpr float kFullStamina = 100.0f;
 constexpr float kGameOverStart = 0.5f;
 constexpr float kFarClipPerDelay = 400.0f;
 constexpr float kEndingWalkSpeed = 3.0f;
+// Sixty frames of 1/60 s are a second: float steps leave the countdown a hair above 0.
+constexpr float kCountdownTolerance = 1e-6f;
 constexpr engine::Vec3 kEndingSpot{5.0f, 4.0f, -21.9f};
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -277,7 +279,7 @@ void GameControllerScript::RunGameOver() {
     gameOverDelay -= 0.5f * context().time.unscaledDeltaTime();
     if (camera) camera->farClipPlane = gameOverDelay * kFarClipPerDelay;
     if (audioDevice) audioDevice->PlayOneShot(aud_buzz);
-    if (gameOverDelay > 0.0f) return;
+    if (gameOverDelay > kCountdownTolerance) return;
     if (IsEndless() && prefs != nullptr) {
         if (notebooks > highBooks) prefs->SetInt("HighBooks", notebooks);
         prefs->SetInt("CurrentBooks", notebooks);

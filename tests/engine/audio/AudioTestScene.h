@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +19,7 @@ inline std::shared_ptr<AudioClip> MakeClip(double seconds, std::string name = "t
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     clip->sampleRate = 8000;
-    clip->samples.assign(static_cast<std::size_t>(seconds * clip->sampleRate + 0.5), 0);
+    clip->samples.assign(static_cast<std::size_t>(std::lround(seconds * clip->sampleRate)), 0);
     return clip;
 }
 

@@ -1,0 +1,36 @@
+#include "content/scenes/RoomScenes.h"
+
+#include "content/Tuning.h"
+#include "content/scenes/SchoolProps.h"
+#include "content/scenes/SmallRoom.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+namespace {
+constexpr engine::Vec2 kSecretRoom{20.0f, 20.0f};
+constexpr engine::Vec3 kScriptBox{6.0f, 10.0f, 6.0f};
+constexpr engine::Vec2 kTestRoom{40.0f, 40.0f};
+constexpr float kStandHeight = tuning::player::standHeight;
+}  // namespace
+
+void BuildSecretScene(engine::Context& ctx) {
+    BuildSmallRoom(ctx, kSecretRoom);
+    // The player walks in from the south wall; the trigger waits in the middle.
+    engine::GameObject& script = MakePlaced(ctx, "Script", {0.0f, 5.0f, 0.0f});
+    AddBox(script, engine::Vec3{0.0f}, kScriptBox, true);
+    script.layer = tuning::layers::ignoreRaycast;
+    script.AddComponent<engine::AudioSource>().spatialBlend = 0.0f;
+    MakePlaced(ctx, "PlayerStart", {0.0f, kStandHeight, -7.0f});
+    MakeViewCamera(ctx, {0.0f, kStandHeight + 1.0f, -7.0f}, 0.0f);
+}
+
+void BuildTestRoomScene(engine::Context& ctx) {
+    BuildSmallRoom(ctx, kTestRoom);
+    MakePlaced(ctx, "PlayerStart", {0.0f, kStandHeight, -15.0f});
+    MakeViewCamera(ctx, {0.0f, kStandHeight + 1.0f, -15.0f}, 0.0f);
+}
+
+}  // namespace game

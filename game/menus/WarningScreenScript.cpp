@@ -1,0 +1,15 @@
+#include "game/menus/WarningScreenScript.h"
+
+#include "engine/core/Context.h"
+#include "engine/input/Input.h"
+
+namespace game {
+
+void WarningScreenScript::Inspect(engine::Inspector& /*in*/) {}
+
+void WarningScreenScript::Update() {
+    engine::Input* input = context().input;
+    if (input != nullptr && input->anyKeyDown()) context().scenes.LoadScene("MainMenu");
+}
+
+}  // namespace game
