@@ -1,0 +1,18 @@
+#include "game/schoolwork/SchoolWork_Pi.h"
+
+#include "engine/core/Inspector.h"
+#include "engine/ui/InputField.h"
+
+namespace game {
+
+void SchoolWork_Pi::Inspect(engine::Inspector& in) {
+    in.Field("playerAnswer", playerAnswer);
+    in.Field("answer", answer);
+    InspectFrame(in);
+}
+
+bool SchoolWork_Pi::AnswerIsRight() const {
+    return TypedEquals(playerAnswer.get(), answer);
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "game/teacher/EndlessNotebookScript.h"
+
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Inspector.h"
+#include "engine/input/Input.h"
+#include "game/control/GameControllerScript.h"
+#include "game/teacher/NotebookLook.h"
+
+namespace game {
+
+void EndlessNotebookScript::Inspect(engine::Inspector& in) {
+    in.Field("openingDistance", openingDistance);
+    in.Field("gc", gc);
+    in.Field("player", player);
+    in.Field("learningGame", learningGame);
+}
+
+void EndlessNotebookScript::Start() {
+    engine::World& world = context().world;
+    if (engine::GameObject* controller = world.Find("Game Controller")) {
+        gc = controller->GetComponent<GameControllerScript>();
+    }
+    player = world.Find("Player");
+}
+
+void EndlessNotebookScript::Update() {
+    const engine::Input* input = context().input;
+    if (input == nullptr || !input->GetMouseButtonDown(0) || !player) return;
+    if (!NotebookLookSucceeds(context(), player->transform().position(), transform().position(),
+                              openingDistance)) {
+        return;
+    }
+    gameObject().SetActive(false);
+    if (gc) {
+        gc->notebooks += 1;
+        gc->UpdateNotebookCount();
+    }
+    if (learningGame) learningGame->SetActive(true);
+}
+
+}  // namespace game
