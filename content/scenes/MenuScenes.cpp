@@ -54,10 +54,11 @@ void BuildMainMenuScene(engine::Context& ctx) {
     AddBlankCamera(ctx);
     engine::GameObject& canvas = MakeCanvas(ctx, "Canvas");
     MakeFullPicture(ctx, canvas, "Title", Picture(ctx, "ui_title"));
-    AddModeButton(ctx, canvas, "StoryButton", "Story", {0.0f, -80.0f}, StartButton::Mode::Story);
-    AddModeButton(ctx, canvas, "EndlessButton", "Endless", {0.0f, -160.0f},
+    AddModeButton(ctx, canvas, "StoryButton", "Story", {-350.0f, -250.0f},
+                  StartButton::Mode::Story);
+    AddModeButton(ctx, canvas, "EndlessButton", "Endless", {0.0f, -250.0f},
                   StartButton::Mode::Endless);
-    engine::Button& quit = MakeButton(ctx, canvas, "QuitButton", "Quit", {0.0f, -240.0f});
+    engine::Button& quit = MakeButton(ctx, canvas, "QuitButton", "Quit", {350.0f, -250.0f});
     auto& exit = quit.gameObject().AddComponent<ExitButtonScript>();
     quit.onClick.AddListener(exit, &ExitButtonScript::ExitGame);
 }

@@ -63,7 +63,7 @@ engine::Button& MakeButton(engine::Context& ctx, engine::GameObject& parent, std
     button.targetGraphic = &image;
     engine::Text& text = MakeLabel(ctx, object, name + " Label", label, {0.5f, 0.5f}, {0.0f, 0.0f},
                                    kButtonSize, kButtonFontSize);
-    text.color = {0.1f, 0.1f, 0.1f, 1.0f};
+    text.color = {0.95f, 0.95f, 0.88f, 1.0f};  // chalk on the board-green button
     return button;
 }
 

@@ -54,6 +54,7 @@ void SchoolGeometry::BuildSurfaces() {
     for (const Doorway& doorway : map_.doorways) {
         if (doorway.kind == DoorKind::Gate) AddGateFacade(doorway);
     }
+    AddPosts();
     for (const FloorRect& rect : geometry_.floors) AddFloor(rect);
 }
 
@@ -96,13 +97,50 @@ bool SchoolGeometry::EndsAtGap(const WallSegment& wall, float along) const {
     return false;
 }
 
+bool SchoolGeometry::Covers(EdgeAxis axis, float line, float along) const {
+    for (const WallSegment& wall : geometry_.walls) {
+        if (wall.axis != axis || wall.doorway >= 0 || std::fabs(Across(wall) - line) > 1e-3f) {
+            continue;
+        }
+        if (Along(wall, wall.a) < along && along < Along(wall, wall.b)) return true;
+    }
+    return false;
+}
+
+// Walls are centred on their lines, so where lines meet their boxes would overlap and their
+// faces fight. A wall that goes on along its line keeps its end; one that runs into a wall
+// across stops at that wall's face; at a corner or a free end both stop short and a post fills
+// the corner square.
+SchoolGeometry::EndJoin SchoolGeometry::JoinAt(const WallSegment& wall, float along,
+                                               float away) const {
+    constexpr float kStep = 0.01f;
+    if (EndsAtGap(wall, along)) return EndJoin::Keep;
+    if (Covers(wall.axis, Across(wall), along + away * kStep)) return EndJoin::Keep;
+    const EdgeAxis across = wall.axis == EdgeAxis::AlongX ? EdgeAxis::AlongZ : EdgeAxis::AlongX;
+    if (Covers(across, along, Across(wall) - kStep) &&
+        Covers(across, along, Across(wall) + kStep)) {
+        return EndJoin::Trim;
+    }
+    return EndJoin::TrimWithPost;
+}
+
 void SchoolGeometry::AddWall(const WallSegment& wall) {
     float start = Along(wall, wall.a);
     float end = Along(wall, wall.b);
     const bool lintel = wall.doorway >= 0;
-    // Full walls reach half a thickness past their ends, so corners close; never into a gap.
-    if (!lintel && !EndsAtGap(wall, start)) start -= 0.5f * kThickness;
-    if (!lintel && !EndsAtGap(wall, end)) end += 0.5f * kThickness;
+    if (!lintel) {
+        const auto trimEnd = [&](float& at, float away) {
+            const EndJoin join = JoinAt(wall, at, away);
+            if (join == EndJoin::Keep) return;
+            if (join == EndJoin::TrimWithPost) {
+                posts_.push_back(wall.axis == EdgeAxis::AlongX ? glm::vec2(at, Across(wall))
+                                                               : glm::vec2(Across(wall), at));
+            }
+            at -= away * 0.5f * kThickness;
+        };
+        trimEnd(start, -1.0f);
+        trimEnd(end, 1.0f);
+    }
 
     const bool frontOutside = wall.frontRoom >= 0 && KindOf(wall.frontRoom) == FloorKind::Outside;
     const bool backOutside = wall.backRoom >= 0 && KindOf(wall.backRoom) == FloorKind::Outside;
@@ -130,6 +168,53 @@ void SchoolGeometry::AddWallHalf(const WallSegment& wall, bool front, float star
     const float offset = (front ? -0.25f : 0.25f) * kThickness;
     WallBox(wall, start, end, offset, 0.5f * kThickness, wall.bottom, top, centre, size);
     batch.AddBox(SideMaterial(wall, front), centre, size);
+}
+
+void SchoolGeometry::AddPosts() {
+    std::vector<glm::vec2> done;
+    for (const glm::vec2 post : posts_) {
+        bool seen = false;
+        for (const glm::vec2 other : done) seen = seen || glm::distance(post, other) < 1e-3f;
+        if (seen) continue;
+        done.push_back(post);
+        AddPost(post);
+    }
+}
+
+// The corner square shows only towards the rooms round the outside of the corner: it takes
+// their look, and the facade's height where the grounds see it.
+void SchoolGeometry::AddPost(glm::vec2 at) {
+    constexpr float kProbe = 2.0f;
+    glm::vec2 inward{0.0f};
+    for (const glm::vec2 step :
+         {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)}) {
+        const bool alongX = step.y == 0.0f;
+        if (Covers(alongX ? EdgeAxis::AlongX : EdgeAxis::AlongZ, alongX ? at.y : at.x,
+                   alongX ? at.x + 0.01f * step.x : at.y + 0.01f * step.y)) {
+            inward += step;
+        }
+    }
+    const glm::vec2 outward =
+        glm::length(inward) > 0.0f ? -glm::normalize(inward) : glm::vec2(0.0f, -1.0f);
+    const int outer = map_.RoomAtPoint(at + kProbe * outward);
+    bool indoorNear = false;
+    for (const glm::vec2 corner :
+         {glm::vec2(1, 1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(-1, -1)}) {
+        const int room = map_.RoomAtPoint(at + kProbe * corner);
+        indoorNear = indoorNear || (room >= 0 && IsIndoor(KindOf(room)));
+    }
+    const bool outside = outer < 0 || KindOf(outer) == FloorKind::Outside;
+    std::shared_ptr<engine::Material> material = looks_.facade;
+    if (!outside) material = looks_.WallFor(KindOf(outer));
+    if (!indoorNear) material = looks_.fence;
+    const bool raised = outer >= 0 && outside && indoorNear;
+    const float top = raised ? tuning::level::facadeHeight : tuning::level::wallHeight;
+    batch.AddBox(material, {at.x, 0.5f * top, at.y}, {kThickness, top, kThickness});
+    const float height = tuning::level::wallHeight;
+    const engine::Vec3 centre{at.x, 0.5f * height, at.y};
+    const engine::Vec3 size{kThickness, height, kThickness};
+    AddCollider(*walls_, centre, size);
+    navigation.AddSolidBox(centre, size);
 }
 
 void SchoolGeometry::AddGateFacade(const Doorway& gate) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "content/levels/LevelGeometry.h"
 #include "content/levels/LevelMap.h"
 #include "content/scenes/LevelLooks.h"
@@ -31,7 +33,13 @@ public:
     engine::StaticBatch batch;
 
 private:
+    enum class EndJoin { Keep, Trim, TrimWithPost };
+
     void AddWall(const WallSegment& wall);
+    void AddPosts();
+    void AddPost(glm::vec2 at);
+    bool Covers(EdgeAxis axis, float line, float along) const;
+    EndJoin JoinAt(const WallSegment& wall, float along, float away) const;
     void AddWallHalf(const WallSegment& wall, bool front, float start, float end, float top);
     void AddGateFacade(const Doorway& gate);
     void AddFloor(const FloorRect& rect);
@@ -46,6 +54,7 @@ private:
     const LevelLooks& looks_;
     engine::GameObject* walls_ = nullptr;
     engine::GameObject* floors_ = nullptr;
+    std::vector<glm::vec2> posts_;
 };
 
 }  // namespace game

@@ -19,7 +19,8 @@ namespace {
 constexpr engine::Vec3 kNotebookBox{3.0f, 4.0f, 3.0f};
 constexpr engine::Vec3 kPickupBox{3.0f, 3.0f, 3.0f};
 constexpr engine::Vec3 kDeskSize{4.0f, 2.0f, 3.0f};  // the notebook's picture rests on top
-constexpr engine::Vec3 kTapeTableSize{4.0f, 2.5f, 3.0f};
+// The tape player's picture stands on its point, so its cabinet reaches up to it.
+constexpr engine::Vec3 kTapeTableSize{4.0f, 4.0f, 3.0f};
 constexpr engine::Vec3 kTapePlayerBox{3.0f, 3.0f, 3.0f};
 constexpr engine::Vec3 kBusBody{8.0f, 9.0f, 22.0f};  // along its yaw
 
@@ -144,7 +145,7 @@ void SchoolObjects::PlaceTapePlayer(const PlacedObject& object) {
     engine::GameObject& tape = MakePlaced(ctx_, object.name, object.position, object.yaw);
     tape.layer = tuning::layers::level;
     AddSprite(tape, looks_.Sprite("spr_tape_player_closed"));
-    AddBox(tape, engine::Vec3{0.0f}, kTapePlayerBox, false);
+    AddBox(tape, {0.0f, 0.5f * kTapePlayerBox.y, 0.0f}, kTapePlayerBox, false);
     AddDesk({object.position.x, 0.0f, object.position.z}, kTapeTableSize);
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+class Context;
+}
+
+namespace game {
+
+class LevelMap;
+
+/// Adds the story loop to a built school with its cast: a NotebookScript on each of the
+/// level's notebooks (found by name) with its verdict display beside it, the running teacher
+/// "ObrikRunning" (inactive until the start triggers release it) and the start triggers.
+/// Runs after the cast, whose controller and player it wires to the teacher. Missing objects
+/// are logged and skipped.
+void AddSchoolwork(engine::Context& ctx, const LevelMap& map);
+
+}  // namespace game
