@@ -437,6 +437,9 @@ void WireCharacters(Cast& cast) {
     // The hearing teacher is there from the start: the camera looks at it after a catch.
     GameObject& obrik = Character(cast, names::hearingTeacher);
     gc.obrikScrpt = ComponentOn<ObrikScript>(&obrik);
+    gc.obrikScrpt->obrikAnger = tuning::teacher::initialAnger;
+    gc.obrikScrpt->obrikWait = tuning::teacher::initialWait;
+    gc.obrikScrpt->obrikSpeedScale = tuning::teacher::speedScale;
     player.obrik = gc.obrikScrpt;
     cast.camera->obrik = &obrik;
 
