@@ -65,19 +65,23 @@ T& ComponentOn(GameObject& object) {
     return object.AddComponent<T>();
 }
 
+/// Standing until its first "Run", then running, and writing while it grades. The bool alone
+/// moves it between running and writing: "Run" is set again at every grading's end and would
+/// otherwise stay pending and cut the next writing short.
 std::shared_ptr<engine::AnimatorController> RunningTeacherLook(engine::Context& ctx) {
     auto c = std::make_shared<engine::AnimatorController>();
     c->name = "RunningTeacher";
     c->states = {
+        {.name = "Idle", .frames = {Sprite(ctx, "spr_teacher_run_run1")}, .loop = false},
         {.name = "Run",
          .frames = {Sprite(ctx, "spr_teacher_run_run1"), Sprite(ctx, "spr_teacher_run_run2")},
          .frameRate = 6.0f},
         {.name = "Write", .frames = {Sprite(ctx, "spr_teacher_run_write")}, .loop = false},
     };
     c->transitions = {
+        {.from = "Idle", .to = "Run", .trigger = "Run"},
         {.from = "Run", .to = "Write", .bools = {{"WritePaper", true}}},
         {.from = "Write", .to = "Run", .bools = {{"WritePaper", false}}},
-        {.to = "Run", .trigger = "Run"},
     };
     c->triggers = {"Run"};
     c->bools = {{"WritePaper", false}};

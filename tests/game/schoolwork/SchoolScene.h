@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "engine/app/InterfaceBridge.h"
@@ -36,7 +37,7 @@ struct SchoolScene {
         for (int i = 0; i < count; ++i) engine::RunFrame(ctx, kFrame);
     }
     /// Frames for `seconds` of unscaled time.
-    void Seconds(double seconds) { Frame(static_cast<int>(seconds / kFrame + 0.5)); }
+    void Seconds(double seconds) { Frame(static_cast<int>(std::lround(seconds / kFrame))); }
     void Press(const std::string& name) {
         device.Press(name);
         Frame();
