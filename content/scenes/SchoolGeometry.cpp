@@ -218,7 +218,9 @@ void SchoolGeometry::AddPost(glm::vec2 at) {
 }
 
 void SchoolGeometry::AddGateFacade(const Doorway& gate) {
-    const float bottom = tuning::level::gateHeight;
+    // A hair below the raised gate's bottom face, which would otherwise flicker against it.
+    constexpr float kCover = 0.05f;
+    const float bottom = tuning::level::gateHeight - kCover;
     const float top = tuning::level::facadeHeight;
     const engine::Vec3 centre{gate.centre.x, 0.5f * (bottom + top), gate.centre.y};
     const engine::Vec3 size = gate.axis == EdgeAxis::AlongX

@@ -4,6 +4,7 @@
 #include "content/levels/LevelGeometry.h"
 #include "content/levels/LevelMap.h"
 #include "content/scenes/LevelLooks.h"
+#include "content/scenes/SchoolDecor.h"
 #include "content/scenes/SchoolDoors.h"
 #include "content/scenes/SchoolGeometry.h"
 #include "content/scenes/SchoolObjects.h"
@@ -18,6 +19,7 @@ void BuildSchoolLevel(engine::Context& ctx, const LevelMap& map) {
     surfaces.BuildSurfaces();
     SchoolObjects(ctx, map, looks, surfaces).Build();
     SchoolDoors(ctx, map, looks).Build();
+    SchoolDecor(map, geometry, looks, surfaces.batch).Build();
     surfaces.batch.Build(ctx, "School", tuning::layers::level);
     if (!surfaces.BuildNavigation()) ctx.log.Error("school: no navigation mesh was built");
 

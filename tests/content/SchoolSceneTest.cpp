@@ -122,6 +122,7 @@ TEST_F(SchoolScene, FixedPlacesStandWhereTheRulesPutThemOnTheMesh) {
 TEST_F(SchoolScene, EveryWanderPointPaperPointAndTheBusIsReachable) {
     Load();
     std::vector<std::string> targets;
+    targets.reserve(map_.objects.size());
     for (int i = 0; i < fixedPlaces::wanderPoints; ++i) {
         targets.push_back("WanderPoint_" + std::to_string(i));
     }
@@ -195,6 +196,25 @@ TEST_F(SchoolScene, HoldsEveryCountedThing) {
     EXPECT_NE(ctx_.world.Find("Main Camera"), nullptr) << "a view until the cast brings one";
 }
 
+// The bully appears at a hall wander point, raised, never near the player: wherever the player
+// stands at a wander point, a few such points are far enough.
+TEST_F(SchoolScene, ABullyPlacementIsFarFromEveryWanderPoint) {
+    Load();
+    auto point = [&](int i) {
+        return Object("WanderPoint_" + std::to_string(i)).transform().position();
+    };
+    for (int i = 0; i < fixedPlaces::wanderPoints; ++i) {
+        engine::Vec3 player = point(i);
+        player.y = tuning::player::standHeight;
+        int far = 0;
+        for (int hall = 0; hall < fixedPlaces::hallWanderPoints; ++hall) {
+            const engine::Vec3 bully = point(hall) + engine::Vec3(0, fixedPlaces::bullyRaise, 0);
+            far += glm::distance(player, bully) >= fixedPlaces::bullyMinDistance;
+        }
+        EXPECT_GE(far, 3) << "from WanderPoint_" << i;
+    }
+}
+
 // From where the player stands to use or press a thing, the camera's level centre ray (eye at
 // 5) meets that thing before anything else.
 TEST_F(SchoolScene, TheLevelCentreRayMeetsWhatThePlayerAimsAt) {
@@ -219,6 +239,18 @@ TEST_F(SchoolScene, TheLevelCentreRayMeetsWhatThePlayerAimsAt) {
             const float yaw = glm::radians(placed.yaw);
             hitsFrom(placed.position + 5.0f * engine::Vec3(std::sin(yaw), 0, std::cos(yaw)),
                      placed.name);
+        }
+        if (placed.kind == ObjectKind::Pickup) {
+            // From 4 along the hall, whichever way it runs.
+            int approaches = 0;
+            for (const engine::Vec3 way : {engine::Vec3(1, 0, 0), engine::Vec3(-1, 0, 0),
+                                           engine::Vec3(0, 0, 1), engine::Vec3(0, 0, -1)}) {
+                const engine::Vec3 at{placed.position.x, eye, placed.position.z};
+                if (physics_.Raycast(at, way, 5.0f, 1u << tuning::layers::level)) continue;
+                hitsFrom(at + 4.0f * way, placed.name);
+                ++approaches;
+            }
+            EXPECT_GT(approaches, 0) << placed.name;
         }
     }
     for (const auto& doorway : map_.doorways) {
