@@ -6,6 +6,7 @@
 #include "content/Tuning.h"
 #include "content/levels/CharacterNames.h"
 #include "content/levels/LevelMap.h"
+#include "content/scenes/SchoolworkCast.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -529,6 +530,7 @@ void BuildSchoolCast(engine::Context& ctx, const LevelMap& map) {
     BuildMusic(cast);
     WireClipsAndLooks(cast);
     WireLevel(cast);
+    AddSchoolwork(ctx, map);
 }
 
 }  // namespace game
