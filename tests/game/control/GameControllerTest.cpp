@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/render/Material.h"
 #include "tests/game/control/ControllerFixture.h"
 
 namespace game::test {
@@ -53,10 +54,14 @@ TEST_F(UnknownModeControllerTest, AnyOtherModeIsNeitherStoryNorEndless) {
 }
 
 TEST_F(GameControllerTest, TheSeventhNotebookStartsTheChaseOnceAndTheFlagFollows) {
+    gc->sunsetBox = std::make_shared<engine::Material>();
+    gc->sunsetColor = {1.0f, 0.5f, 0.25f, 1.0f};
     Frame();
     gc->notebooks = 7;
     gc->UpdateNotebookCount();
     EXPECT_TRUE(principal->activeSelf());
+    EXPECT_EQ(ctx.scenes.renderSettings().skybox, gc->sunsetBox);
+    EXPECT_EQ(ctx.scenes.renderSettings().ambientLight, gc->sunsetColor);
     EXPECT_EQ(gc->schoolWorkCount->text, "0/7 SchoolWorks Collected");
     EXPECT_FLOAT_EQ(gc->entrance_0->transform().position().y, 0.0f);
     EXPECT_FALSE(gc->finaleMode);
