@@ -239,4 +239,26 @@ TEST_F(EndlessControllerTest, AGameOverStoresTheScores) {
     EXPECT_EQ(prefs->GetInt("CurrentBooks"), 3);
 }
 
+TEST_F(GameControllerTest, TheFinaleFlashesUntilTheEndingTurnsTheLightsBlack) {
+    const engine::Vec4 red{1.0f, 0.0f, 0.0f, 1.0f};
+    const engine::Vec4 blue{0.0f, 0.0f, 1.0f, 1.0f};
+    gc->colorFinale = {red, blue};
+    Frame();
+    gc->StartLighting();
+    const auto light = [this] { return ctx.scenes.renderSettings().ambientLight; };
+    EXPECT_TRUE(light() == red || light() == blue);
+    EXPECT_TRUE(gc->IsInvoking());
+    gc->endingActivated = true;
+    Frame(20);  // the next flash comes and ends it
+    EXPECT_EQ(light(), (engine::Vec4{0.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_FALSE(gc->IsInvoking());
+}
+
+TEST_F(GameControllerTest, AnEmptyFinalePaletteKeepsTheLight) {
+    Frame();
+    const engine::Vec4 before = ctx.scenes.renderSettings().ambientLight;
+    gc->StartLighting();
+    EXPECT_EQ(ctx.scenes.renderSettings().ambientLight, before);
+}
+
 }  // namespace game::test
