@@ -6,6 +6,7 @@
 #include "content/Tuning.h"
 #include "content/levels/CharacterNames.h"
 #include "content/levels/LevelMap.h"
+#include "content/scenes/SchoolworkCast.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -18,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -55,6 +57,8 @@ constexpr Vec3 kFallbackPlayerStart{5.0f, tuning::player::standHeight, -3.0f};
 constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr Vec2 kSlotSize{46.0f, 46.0f};
 constexpr Vec2 kMarkerSize{52.0f, 52.0f};
+constexpr Vec2 kItemsBoxSize{180.0f, 120.0f};
+constexpr Vec2 kItemsBoxOffset{-24.0f, -8.0f};
 
 /// What the cast is wired into: the level's objects found by name, and what the cast builds.
 struct Cast {
@@ -209,20 +213,25 @@ void BuildCounters(Cast& cast, GameObject& hud) {
 
 void BuildItemSlots(Cast& cast, GameObject& hud) {
     GameControllerScript& gc = *cast.controller;
+    // The slots' fixed positions count from the top-right corner of this box, kept clear of
+    // the screen's edge.
+    GameObject& inventory =
+        Element(cast.ctx, "Items", hud, kTopRight, kItemsBoxOffset, kItemsBoxSize);
+    inventory.GetComponent<engine::RectTransform>()->pivot = kTopRight;
     for (int slot = 0; slot < GameControllerScript::kSlotCount; ++slot) {
         const Vec2 place{static_cast<float>(gc.ItemSelectOffset(slot)),
                          GameControllerScript::kItemSelectY};
         gc.itemSlot[static_cast<std::size_t>(slot)] =
-            &PictureElement(cast.ctx, "ItemSlot" + std::to_string(slot), hud, kTopRight, place,
-                            kSlotSize, "ui_item_0");
+            &PictureElement(cast.ctx, "ItemSlot" + std::to_string(slot), inventory, kTopRight,
+                            place, kSlotSize, "ui_item_0");
     }
     auto& marker = PictureElement(
-        cast.ctx, "ItemSelect", hud, kTopRight,
+        cast.ctx, "ItemSelect", inventory, kTopRight,
         {static_cast<float>(gc.ItemSelectOffset(0)), GameControllerScript::kItemSelectY},
         kMarkerSize, "ui_slot_marker");
     gc.itemSelect = marker.gameObject().GetComponent<engine::RectTransform>();
-    gc.itemText = &Label(cast.ctx, "ItemName", hud, kTopRight, {-180.0f, -100.0f}, {340.0f, 28.0f},
-                         "", 18, engine::TextAnchor::MiddleRight);
+    gc.itemText = &Label(cast.ctx, "ItemName", inventory, kTopRight, {-180.0f, -100.0f},
+                         {340.0f, 28.0f}, "", 18, engine::TextAnchor::MiddleRight);
     gc.itemTextures.clear();
     gc.itemTextures.push_back(Picture(cast.ctx, "ui_item_0"));
     for (int id = 1; id < GameControllerScript::kItemCount; ++id) {
@@ -236,6 +245,7 @@ void BuildStamina(Cast& cast, GameObject& hud) {
     bar.AddComponent<engine::RawImage>().texture = Picture(cast.ctx, "ui_stamina_frame");
     GameObject& fill = Element(cast.ctx, "Fill", bar, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     fill.GetComponent<engine::RectTransform>()->StretchToParent();
+    fill.GetComponent<engine::RectTransform>()->sizeDelta = {-8.0f, -8.0f};  // inside the frame
     fill.AddComponent<engine::RawImage>().texture = Picture(cast.ctx, "ui_stamina_fill");
     auto& slider = bar.AddComponent<engine::Slider>();
     slider.fillRect = fill.GetComponent<engine::RectTransform>();
@@ -296,8 +306,9 @@ void BuildHud(Cast& cast) {
 engine::Button& MenuButton(Cast& cast, const std::string& name, GameObject& parent, float y,
                            const std::string& text) {
     GameObject& object = Element(cast.ctx, name, parent, {0.5f, 0.5f}, {0.0f, y}, {360.0f, 60.0f});
-    auto& face = object.AddComponent<engine::RawImage>();
-    face.texture = Picture(cast.ctx, "ui_button_normal");
+    auto& face = object.AddComponent<engine::Image>();
+    face.sprite =
+        cast.ctx.assets != nullptr ? cast.ctx.assets->GetSprite("ui_button_normal") : nullptr;
     auto& button = object.AddComponent<engine::Button>();
     button.targetGraphic = &face;
     Label(cast.ctx, "Text", object, {0.5f, 0.5f}, {0.0f, 0.0f}, {360.0f, 60.0f}, text, 24,
@@ -427,6 +438,9 @@ void WireCharacters(Cast& cast) {
     // The hearing teacher is there from the start: the camera looks at it after a catch.
     GameObject& obrik = Character(cast, names::hearingTeacher);
     gc.obrikScrpt = ComponentOn<ObrikScript>(&obrik);
+    gc.obrikScrpt->obrikAnger = tuning::teacher::initialAnger;
+    gc.obrikScrpt->obrikWait = tuning::teacher::initialWait;
+    gc.obrikScrpt->obrikSpeedScale = tuning::teacher::speedScale;
     player.obrik = gc.obrikScrpt;
     cast.camera->obrik = &obrik;
 
@@ -516,6 +530,7 @@ void BuildSchoolCast(engine::Context& ctx, const LevelMap& map) {
     BuildMusic(cast);
     WireClipsAndLooks(cast);
     WireLevel(cast);
+    AddSchoolwork(ctx, map);
 }
 
 }  // namespace game

@@ -11,6 +11,10 @@ void CursorControllerScript::Inspect(engine::Inspector& in) {
     in.Operation("UnlockCursor", this, &CursorControllerScript::UnlockCursor);
 }
 
+void CursorControllerScript::OnDestroy() {
+    UnlockCursor();
+}
+
 void CursorControllerScript::LockCursor() {
     engine::Input* input = context().input;
     if (input == nullptr) return;

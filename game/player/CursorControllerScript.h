@@ -11,6 +11,9 @@ class CursorControllerScript : public engine::Component {
 public:
     std::string_view TypeName() const override { return "CursorControllerScript"; }
     void Inspect(engine::Inspector& in) override;
+    /// A scene that locked the pointer gives it back when it goes, so the next scene's menus
+    /// can be pointed at before anything there frees it.
+    void OnDestroy() override;
 
     void LockCursor();
     void UnlockCursor();
