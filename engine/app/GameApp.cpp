@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <vector>
 
@@ -32,6 +33,17 @@ namespace {
 
 constexpr int kReferenceWidth = 1280;
 constexpr int kReferenceHeight = 720;
+
+/// $XDG_CACHE_HOME/chalkdust, else ~/.cache/chalkdust; empty when neither is known.
+std::filesystem::path CacheDirectory() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && xdg[0] == '/') {
+        return std::filesystem::path(xdg) / "chalkdust";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
+        return std::filesystem::path(home) / ".cache" / "chalkdust";
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -118,6 +130,9 @@ void GameApp::CreateServices() {
     ctx.physics = physics_.get();
     navigation_ = std::make_unique<NavigationWorld>(ctx);
     ctx.navigation = navigation_.get();
+    // A windowed game keeps built navigation meshes between runs; a headless run builds its
+    // own, so no test depends on what an earlier one left behind.
+    if (!options_.headless) navigation_->SetCacheDirectory(CacheDirectory());
     AudioSettings audioSettings;
     // A headless run is silent by design, so it says nothing about a missing sound card.
     audioSettings.nullDevice = options_.headless;

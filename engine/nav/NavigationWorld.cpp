@@ -111,12 +111,15 @@ bool NavigationWorld::doorLocked(int door) const {
 }
 
 bool NavigationWorld::Build(const NavMeshInput& input) {
+    const std::uint64_t key = NavMeshCache::KeyOf(input);
+    if (const auto cached = cache_.Find(key, context_.log)) return Load(*cached);
     std::string error;
     std::optional<NavMeshData> data = BuildNavMeshData(input, &error);
     if (!data) {
         context_.log.Error("navigation mesh: build failed: " + error);
         return false;
     }
+    cache_.Store(key, *data, context_.log);
     lastBuildMs_ = data->buildMilliseconds;
     char line[160];
     std::snprintf(line, sizeof line,

@@ -7,6 +7,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavMeshInput.h"
 
 namespace engine {
@@ -42,6 +43,11 @@ public:
     /// and loads it. Agents already enabled join the crowd. On bad input it logs why and keeps
     /// the mesh it had.
     bool Build(const NavMeshInput& input);
+    /// Keeps built meshes in `directory` between runs too (a windowed game's cache folder);
+    /// without one they are kept in memory only.
+    void SetCacheDirectory(std::filesystem::path directory) {
+        cache_.SetDirectory(std::move(directory));
+    }
     /// Loads a mesh built earlier (at build time, say).
     bool Load(const NavMeshData& data);
     /// Drops the mesh and the crowd; agents stay registered and rejoin the next mesh.
@@ -94,6 +100,7 @@ private:
     std::vector<NavMeshObstacle*> obstacles_;  // creation order
     std::uint64_t step_ = 0;
     double lastBuildMs_ = 0.0;
+    NavMeshCache cache_;
 };
 
 }  // namespace engine

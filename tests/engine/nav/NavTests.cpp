@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "engine/nav/NavMeshAgent.h"
@@ -297,6 +302,43 @@ TEST(NavDeterminism, TwoGamesSideBySideMatchExactly) {
     first.ctx.log.SetSink([](engine::Log::Level, std::string_view) {});
     second.ctx.log.SetSink([](engine::Log::Level, std::string_view) {});
     EXPECT_EQ(run(first), run(second));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NavMeshCacheTest, KeepsBuiltMeshesBetweenRunsAndRebuildsABrokenFile) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("chalkdust-navcache-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::vector<std::string> lines;
+    const auto builds = [&] {
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("built in") != std::string::npos;
+        });
+    };
+    const auto run = [&] {
+        fixture::Game game;
+        game.ctx.log.SetSink(
+            [&](engine::Log::Level, std::string_view m) { lines.emplace_back(m); });
+        game.nav.SetCacheDirectory(dir);
+        fixture::Build(game);
+        return game.nav.hasMesh() && game.nav.doorCount() == 2;
+    };
+    EXPECT_TRUE(run());
+    EXPECT_TRUE(run());
+    EXPECT_EQ(builds(), 1) << "the second run loads the first one's mesh";
+
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ofstream(entry.path(), std::ios::trunc) << "not a mesh";
+    }
+    EXPECT_TRUE(run());
+    EXPECT_EQ(builds(), 2) << "a broken cache file is built again";
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("does not read back") != std::string::npos;
+    }));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
