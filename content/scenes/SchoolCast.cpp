@@ -6,6 +6,7 @@
 #include "content/Tuning.h"
 #include "content/levels/CharacterNames.h"
 #include "content/levels/LevelMap.h"
+#include "content/scenes/DoorsCast.h"
 #include "content/scenes/SchoolworkCast.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/AudioListener.h"
@@ -50,7 +51,8 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr std::string_view kOfficeDoor = "Door_PrincipalsOffice";
+// The door's script sits on its trigger, where the characters' contacts arrive.
+constexpr std::string_view kOfficeDoor = "Door_PrincipalsOffice_Trigger";
 constexpr std::string_view kExitSwingingDoors = "SwingingDoor_Lobby_Hall";
 constexpr Vec3 kFallbackPlayerStart{5.0f, tuning::player::standHeight, -3.0f};
 // The slots sit under the top-right corner where the marker's fixed positions point.
@@ -530,6 +532,7 @@ void BuildSchoolCast(engine::Context& ctx, const LevelMap& map) {
     BuildMusic(cast);
     WireClipsAndLooks(cast);
     WireLevel(cast);
+    AddDoors(ctx, map);
     AddSchoolwork(ctx, map);
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace game {
 
@@ -20,6 +21,13 @@ public:
     float obrikSpeedScale = 0.0f;
     /// Set by the game controller at start in endless mode.
     bool endless = false;
+    /// Priority of the noise being followed.
+    float currentPriority = 0.0f;
+    /// Deaf: noises are ignored.
+    bool antiHearing = false;
+
+    /// A noise at `soundLocation`: followed unless deaf or a louder noise is being followed.
+    void Hear(engine::Vec3 soundLocation, float priority);
 };
 
 }  // namespace game
