@@ -99,8 +99,9 @@ inline constexpr float maxStamina = 100.0f;
 inline constexpr float staminaRate = 10.0f;
 // Fits a 6-unit door with room to turn
 inline constexpr float capsuleRadius = 1.0f;
-// Centre at y = 4 spans 0..8; flipped at 6 spans 2..10
-inline constexpr float capsuleHeight = 8.0f;
+// Centre at y = 4 spans 0.25..7.75: clear of the door lintels, which start at 8 (a capsule
+// reaching 8 caught their edges and stopped in doorways)
+inline constexpr float capsuleHeight = 7.5f;
 // Capsule centre; the camera sits 1 above
 inline constexpr float standHeight = 4.0f;
 // Eye at y = 5, the height of every aim
