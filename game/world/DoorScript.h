@@ -7,11 +7,11 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class Collider;
 class GameObject;
-class Material;
+struct Material;
 class MeshRenderer;
 }  // namespace engine
 

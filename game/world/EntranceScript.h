@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-class Material;
+struct Material;
 class MeshRenderer;
 }  // namespace engine
 
