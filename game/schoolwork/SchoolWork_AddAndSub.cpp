@@ -49,8 +49,4 @@ bool SchoolWork_AddAndSub::ReturnWentDown() const {
     return input != nullptr && input->keyboard().returnKey().wasPressedThisFrame;
 }
 
-bool SchoolWork_AddAndSub::AnswerIsRight() const {
-    return TypedEquals(playerAnswer.get(), answer);
-}
-
 }  // namespace game

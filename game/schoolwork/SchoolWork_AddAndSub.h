@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/schoolwork/SchoolWorkTask.h"
+#include "game/schoolwork/NumberAnswerTask.h"
 
 namespace engine {
-class InputField;
 class Text;
 }  // namespace engine
 
@@ -12,7 +11,7 @@ namespace game {
 
 /// An addition or a subtraction of two numbers from 0 to 10. The one task that reads Return
 /// from the keyboard itself rather than through the input facade.
-class SchoolWork_AddAndSub : public SchoolWorkTask {
+class SchoolWork_AddAndSub : public NumberAnswerTask {
 public:
     std::string_view TypeName() const override { return "SchoolWork_AddAndSub"; }
     void Inspect(engine::Inspector& in) override;
@@ -22,9 +21,7 @@ public:
     /// The expected answer and the problem text from the drawn `num1`, `num2` and `ID`.
     void ComposeProblem();
 
-    engine::Ref<engine::InputField> playerAnswer;
     engine::Ref<engine::Text> questionText;
-    float answer = 0.0f;
     /// Operands [Limits: whole numbers 0..10].
     float num1 = 0.0f;
     float num2 = 0.0f;
@@ -34,7 +31,6 @@ public:
 protected:
     void OpenProblem() override { GenerateProblem(); }
     bool ReturnWentDown() const override;
-    bool AnswerIsRight() const override;
 };
 
 }  // namespace game

@@ -37,8 +37,4 @@ void SchoolWork_Alge::ComposeProblem() {
     }
 }
 
-bool SchoolWork_Alge::AnswerIsRight() const {
-    return TypedEquals(playerAnswer.get(), answer);
-}
-
 }  // namespace game

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/schoolwork/SchoolWorkTask.h"
+#include "game/schoolwork/NumberAnswerTask.h"
 
 namespace engine {
-class InputField;
 class Text;
 }  // namespace engine
 
 namespace game {
 
 /// One linear equation in x, written without spaces ("23x+45=-24").
-class SchoolWork_Alge : public SchoolWorkTask {
+class SchoolWork_Alge : public NumberAnswerTask {
 public:
     std::string_view TypeName() const override { return "SchoolWork_Alge"; }
     void Inspect(engine::Inspector& in) override;
@@ -21,10 +20,7 @@ public:
     /// `num3` and the problem text from the drawn `num1`, `num2` and `answer` (the value of x).
     void ComposeProblem();
 
-    engine::Ref<engine::InputField> playerAnswer;
     engine::Ref<engine::Text> questionText;
-    /// The value of x [Limits: whole numbers -15..15].
-    float answer = 0.0f;
     /// [Limits: whole numbers 11..99]
     float num1 = 0.0f;
     /// [Limits: whole numbers 11..99]
@@ -34,7 +30,6 @@ public:
 
 protected:
     void OpenProblem() override { GenerateProblem(); }
-    bool AnswerIsRight() const override;
 };
 
 }  // namespace game

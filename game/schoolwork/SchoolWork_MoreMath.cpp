@@ -68,8 +68,4 @@ void SchoolWork_MoreMath::ComposeProblem() {
     if (questionText) questionText->text = text;
 }
 
-bool SchoolWork_MoreMath::AnswerIsRight() const {
-    return TypedEquals(playerAnswer.get(), answer);
-}
-
 }  // namespace game

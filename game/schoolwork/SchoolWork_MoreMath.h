@@ -1,17 +1,16 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/schoolwork/SchoolWorkTask.h"
+#include "game/schoolwork/NumberAnswerTask.h"
 
 namespace engine {
-class InputField;
 class Text;
 }  // namespace engine
 
 namespace game {
 
 /// One expression of three or four numbers from 0 to 10, products before sums.
-class SchoolWork_MoreMath : public SchoolWorkTask {
+class SchoolWork_MoreMath : public NumberAnswerTask {
 public:
     std::string_view TypeName() const override { return "SchoolWork_MoreMath"; }
     void Inspect(engine::Inspector& in) override;
@@ -21,9 +20,7 @@ public:
     /// The expected answer and the problem text from `num1`..`num4` and the shape `ID`.
     void ComposeProblem();
 
-    engine::Ref<engine::InputField> playerAnswer;
     engine::Ref<engine::Text> questionText;
-    float answer = 0.0f;
     /// [Limits: whole numbers 0..10, each]
     float num1 = 0.0f;
     float num2 = 0.0f;
@@ -34,7 +31,6 @@ public:
 
 protected:
     void OpenProblem() override { GenerateProblem(); }
-    bool AnswerIsRight() const override;
 };
 
 }  // namespace game

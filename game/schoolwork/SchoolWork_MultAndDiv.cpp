@@ -43,8 +43,4 @@ void SchoolWork_MultAndDiv::ComposeProblem() {
     if (questionText) questionText->text = text;
 }
 
-bool SchoolWork_MultAndDiv::AnswerIsRight() const {
-    return TypedEquals(playerAnswer.get(), answer);
-}
-
 }  // namespace game

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/schoolwork/SchoolWorkTask.h"
+#include "game/schoolwork/NumberAnswerTask.h"
 
 namespace engine {
-class InputField;
 class Text;
 }  // namespace engine
 
 namespace game {
 
 /// A product, or a quotient written to 7 significant digits.
-class SchoolWork_MultAndDiv : public SchoolWorkTask {
+class SchoolWork_MultAndDiv : public NumberAnswerTask {
 public:
     std::string_view TypeName() const override { return "SchoolWork_MultAndDiv"; }
     void Inspect(engine::Inspector& in) override;
@@ -21,9 +20,7 @@ public:
     /// The expected answer and the problem text from the drawn `num1`, `num2` and `ID`.
     void ComposeProblem();
 
-    engine::Ref<engine::InputField> playerAnswer;
     engine::Ref<engine::Text> questionText;
-    float answer = 0.0f;
     /// [Limits: whole numbers 0..10]
     float num1 = 0.0f;
     /// [Limits: whole numbers 1..10, never 0: no division by zero]
@@ -33,7 +30,6 @@ public:
 
 protected:
     void OpenProblem() override { GenerateProblem(); }
-    bool AnswerIsRight() const override;
 };
 
 }  // namespace game

@@ -11,8 +11,4 @@ void SchoolWork_Pi::Inspect(engine::Inspector& in) {
     InspectFrame(in);
 }
 
-bool SchoolWork_Pi::AnswerIsRight() const {
-    return TypedEquals(playerAnswer.get(), answer);
-}
-
 }  // namespace game
