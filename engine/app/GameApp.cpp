@@ -113,6 +113,8 @@ bool GameApp::OpenDisplay() {
 
 void GameApp::CreateServices() {
     Context& ctx = *context_;
+    // Wiring faults a player is never told about reach developers and test runs.
+    ctx.log.diagnostics = options_.dev || options_.headless;
     const auto prefsDir =
         options_.prefsDir.empty() ? PrefsStore::DefaultDirectory() : options_.prefsDir;
     prefs_ = std::make_unique<PrefsStore>(prefsDir, ctx.log);

@@ -4,6 +4,12 @@
 
 namespace engine {
 
+void Log::Diagnostic(std::string_view message) {
+    if (!diagnostics || reported_.contains(message)) return;
+    reported_.emplace(message);
+    Write(Level::Warning, message);
+}
+
 void Log::Write(Level level, std::string_view message) {
     if (level == Level::Error) ++errors_;
     if (level == Level::Warning) ++warnings_;

@@ -15,6 +15,7 @@
 #include "game/characters/PrincipalScript.h"
 #include "game/player/CursorControllerScript.h"
 #include "game/player/PlayerScript.h"
+#include "game/rules/GameRules.h"
 #include "game/teacher/ObrikScript.h"
 #include "game/world/EntranceScript.h"
 
@@ -34,7 +35,6 @@ constexpr float kFarClipPerDelay = 400.0f;
 constexpr float kEndingWalkSpeed = 3.0f;
 // Sixty frames of 1/60 s are a second: float steps leave the countdown a hair above 0.
 constexpr float kCountdownTolerance = 1e-6f;
-constexpr engine::Vec3 kEndingSpot{5.0f, 4.0f, -21.9f};
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -299,7 +299,7 @@ void GameControllerScript::RunEndingMotions() {
         obrikEnding->transform().Translate({0.0f, 0.0f, kEndingWalkSpeed * dt});
     }
     if (playerTeleportedEnding && playerTransform) {
-        playerTransform->transform().SetPosition(kEndingSpot);
+        playerTransform->transform().SetPosition(rules::endingSpot);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "game/characters/PlaytimeScript.h"
 #include "game/characters/ReduzuScript.h"
 #include "game/control/GameControllerScript.h"
+#include "game/rules/GameRules.h"
 #include "game/teacher/ObrikRunningScript.h"
 #include "game/teacher/ObrikScript.h"
 #include "game/world/DoorScript.h"
@@ -149,7 +150,7 @@ void PlayerScript::Update() {
 }
 
 void PlayerScript::LateUpdate() {
-    if (teleportingToDet) transform().SetPosition(kDetentionSpot);
+    if (teleportingToDet) transform().SetPosition(rules::detentionSpot);
 }
 
 void PlayerScript::MouseMove() {

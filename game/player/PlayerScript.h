@@ -30,9 +30,6 @@ class ReduzuScript;
 /// hugging, detention, being caught). Characters read and write its public fields directly.
 class PlayerScript : public engine::Component {
 public:
-    /// The detention spot in front of the office.
-    static constexpr engine::Vec3 kDetentionSpot{10.0f, 4.0f, 160.0f};
-
     std::string_view TypeName() const override { return "PlayerScript"; }
     void Inspect(engine::Inspector& in) override;
     void Start() override;

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/teacher/ObrikScript.h"
+#include "game/teacher/TellTeacher.h"
 
 namespace game {
 
@@ -66,9 +67,7 @@ void DoorScript::Update() {
     if (openTime > 0.0f) openTime -= dt;
     if (bDoorOpen && openTime <= 0.0f) CloseDoor();
     if (PlayerOpensIt()) {
-        if (obrik && obrik->isActiveAndEnabled() && silentOpens <= 0) {
-            obrik->Hear(transform().position(), kDoorNoisePriority);
-        }
+        if (silentOpens <= 0) TellTeacher(obrik, transform().position(), kDoorNoisePriority);
         OpenDoor();
         if (silentOpens > 0) --silentOpens;
     }

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/control/GameControllerScript.h"
 #include "game/teacher/ObrikScript.h"
+#include "game/teacher/TellTeacher.h"
 
 namespace game {
 
@@ -67,8 +68,8 @@ void SwingingDoorScript::Update() {
 void SwingingDoorScript::OnTriggerEnter(engine::Collider& other) {
     if (bDoorLocked) return;
     if (myAudio && doorOpen) myAudio->PlayOneShot(doorOpen, 1.0f);
-    if (other.gameObject().CompareTag("Player") && obrik && obrik->isActiveAndEnabled()) {
-        obrik->Hear(transform().position(), kDoorNoisePriority);
+    if (other.gameObject().CompareTag("Player")) {
+        TellTeacher(obrik, transform().position(), kDoorNoisePriority);
     }
 }
 

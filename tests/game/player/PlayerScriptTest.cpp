@@ -8,6 +8,7 @@
 #include "game/characters/PlaytimeScript.h"
 #include "game/characters/ReduzuScript.h"
 #include "game/control/GameControllerScript.h"
+#include "game/rules/GameRules.h"
 #include "tests/game/player/PlayerFixture.h"
 
 namespace game::test {
@@ -128,10 +129,10 @@ TEST_F(PlayerScriptTest, DetentionHoldsThePlayerOnTheSpotForATenthOfASecond) {
     Frame();
     player->GoToDetention();
     Frame();
-    EXPECT_EQ(body->transform().position(), PlayerScript::kDetentionSpot);
+    EXPECT_EQ(body->transform().position(), rules::detentionSpot);
     body->transform().SetPosition({50.0f, 4.0f, 50.0f});
     Frame();
-    EXPECT_EQ(body->transform().position(), PlayerScript::kDetentionSpot);
+    EXPECT_EQ(body->transform().position(), rules::detentionSpot);
     Frame(6);
     EXPECT_FALSE(player->teleportingToDet);
     body->transform().SetPosition({50.0f, 4.0f, 50.0f});
