@@ -63,18 +63,19 @@ engine::Text& ScoreBand(engine::Context& ctx, engine::GameObject& parent, const 
                              {.fontSize = 26, .colour = kChalk});
 }
 
-/// The best endless score, over the Endless button: the label's text gains its line at start.
+/// The best endless score, under the Endless button: the label's text gains its line at start.
 void AddHighScore(engine::Context& ctx, engine::GameObject& canvas, engine::Vec2 endlessButton) {
     engine::Text& label = ScoreBand(
         ctx, canvas, "EndlessHighScore",
-        {kCentre, endlessButton + engine::Vec2{0.0f, 82.0f}, {320.0f, 80.0f}}, "Endless mode");
+        {kCentre, endlessButton + engine::Vec2{0.0f, -66.0f}, {420.0f, 52.0f}}, "Endless mode");
+    label.fontSize = 19;
     label.gameObject().AddComponent<EndlessTextScript>().text = &label;
 }
 
 /// The last endless game's score, shown only after an endless game.
 void AddLastScore(engine::Context& ctx, engine::GameObject& canvas) {
     engine::Text& label =
-        ScoreBand(ctx, canvas, "Score", {{0.5f, 0.0f}, {0.0f, 90.0f}, {420.0f, 100.0f}}, "");
+        ScoreBand(ctx, canvas, "Score", {{0.5f, 0.0f}, {0.0f, 150.0f}, {420.0f, 100.0f}}, "");
     label.fontSize = 36;
     engine::GameObject& band = label.gameObject().transform().parent()->gameObject();
     band.SetActive(false);
