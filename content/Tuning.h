@@ -14,6 +14,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "game/rules/GameRules.h"
+
 namespace game::tuning {
 
 namespace level {
@@ -87,14 +89,14 @@ inline constexpr std::array<glm::vec4, 4> finaleColours{{
 }  // namespace controller
 
 namespace player {
-// The effects restore 10: the game's base pace
-inline constexpr float walkSpeed = 10.0f;
-// The effects restore 16: 60% faster than a walk
-inline constexpr float runSpeed = 16.0f;
+// What the effects restore: the game's base pace
+inline constexpr float walkSpeed = rules::restoredWalkSpeed;
+// What the effects restore: 60% faster than a walk
+inline constexpr float runSpeed = rules::restoredRunSpeed;
 // Read by nothing; half a walk, kept for completeness
 inline constexpr float slowSpeed = 5.0f;
-// The controller treats 100 as full
-inline constexpr float maxStamina = 100.0f;
+// What the controller treats as full
+inline constexpr float maxStamina = rules::fullStamina;
 // 10 s of running, 10 s standing still to refill
 inline constexpr float staminaRate = 10.0f;
 // Fits a 6-unit door with room to turn
@@ -121,11 +123,11 @@ inline constexpr int simpleLookBehind = 0;
 
 namespace testRoomMovement {
 // The plain mover of the test room matches the real player so tests carry over.
-inline constexpr float walkSpeed = 10.0f;
+inline constexpr float walkSpeed = player::walkSpeed;
 // Same run as the real player
-inline constexpr float runSpeed = 16.0f;
+inline constexpr float runSpeed = player::runSpeed;
 // Full, as for the real player
-inline constexpr float staminaMax = 100.0f;
+inline constexpr float staminaMax = player::maxStamina;
 // Same 10 s of running as the player
 inline constexpr float staminaDrop = 10.0f;
 // Refills as fast as it drains
@@ -168,25 +170,13 @@ inline constexpr float startSpeed = 8.0f;
 inline constexpr float normSpeed = 8.0f;
 // To a paper: faster than the player, yet harmless
 inline constexpr float runSpeed = 20.0f;
-// When the chase phase begins the game sets its speed to 10; that value is the game's, not ours.
+// When the chase phase begins the game sets its own speed (rules::runningTeacherChaseSpeed).
 }  // namespace runningTeacher
 
 namespace principal {
 // Before the finale: a walking player loses, a running one gains 4/s
 inline constexpr float agentSpeed = 12.0f;
 }  // namespace principal
-
-namespace notebooks {
-// One tile: the paper point 5 units away is well inside
-inline constexpr float openingDistance = 10.0f;
-// On a desk; the bobbing picture spans 4.5..5.5, the eye is at 5
-inline constexpr float height = 4.0f;
-}  // namespace notebooks
-
-namespace doors {
-// From the door's centre at floor height: about 11 across
-inline constexpr float openingDistance = 12.0f;
-}  // namespace doors
 
 namespace pickups {
 // Like notebooks: the bob crosses the eye line

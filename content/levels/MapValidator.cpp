@@ -9,6 +9,7 @@
 #include "content/levels/CharacterNames.h"
 #include "content/levels/FixedPlaces.h"
 #include "content/levels/PickupItems.h"
+#include "game/rules/GameRules.h"
 
 namespace game {
 
@@ -95,9 +96,9 @@ void MapValidator::Run() {
 }
 
 void MapValidator::CheckWanderPoints() {
-    std::vector<const PlacedObject*> byIndex(fixedPlaces::wanderPoints, nullptr);
+    std::vector<const PlacedObject*> byIndex(rules::wanderPoints, nullptr);
     for (const auto* point : OfKind(ObjectKind::Wander)) {
-        if (point->index >= fixedPlaces::wanderPoints) {
+        if (point->index >= rules::wanderPoints) {
             Fail(*point, "wander index " + std::to_string(point->index) +
                              " is beyond the game's 29 points (0-28)");
             continue;
@@ -111,7 +112,7 @@ void MapValidator::CheckWanderPoints() {
         }
         slot = point;
         const FloorKind kind = KindAt(Flat(point->position));
-        const bool hall = point->index < fixedPlaces::hallWanderPoints;
+        const bool hall = point->index < rules::hallWanderPoints;
         if (hall && kind != FloorKind::Hall) {
             Fail(*point, "wander points 0-15 stand in halls; " + point->name + " is on " +
                              std::string(FloorKindWord(kind)) + " floor");
@@ -120,7 +121,7 @@ void MapValidator::CheckWanderPoints() {
                              std::string(FloorKindWord(kind)) + " floor");
         }
     }
-    for (int i = 0; i < fixedPlaces::wanderPoints; ++i) {
+    for (int i = 0; i < rules::wanderPoints; ++i) {
         if (!byIndex[static_cast<size_t>(i)]) {
             Fail({1, 1}, "wander point " + std::to_string(i) + " is missing (the game needs 0-28)");
         }
@@ -128,9 +129,9 @@ void MapValidator::CheckWanderPoints() {
 }
 
 void MapValidator::CheckNotebooks() {
-    std::vector<const PlacedObject*> byId(fixedPlaces::notebooks, nullptr);
+    std::vector<const PlacedObject*> byId(rules::storyNotebooks, nullptr);
     for (const auto* notebook : OfKind(ObjectKind::Notebook)) {
-        if (notebook->index >= fixedPlaces::notebooks) {
+        if (notebook->index >= rules::storyNotebooks) {
             Fail(*notebook,
                  "schoolWorkID " + std::to_string(notebook->index) + " opens no task (0-6 do)");
             continue;
@@ -143,7 +144,7 @@ void MapValidator::CheckNotebooks() {
             continue;
         }
         slot = notebook;
-        if (std::fabs(notebook->position.y - tuning::notebooks::height) > 1e-3f) {
+        if (std::fabs(notebook->position.y - rules::notebookHeight) > 1e-3f) {
             Fail(*notebook, "a notebook lies at height 4, where the eye-level ray meets it");
         }
         const glm::vec3 paper = *notebook->paper;
@@ -151,15 +152,15 @@ void MapValidator::CheckNotebooks() {
         const glm::vec3 standing(paper.x, tuning::player::standHeight, paper.z);
         if (map_.RoomAtPoint(Flat(paper)) != map_.RoomAtPoint(Flat(notebook->position))) {
             Fail(*notebook, "the paper point of " + notebook->name + " is in another room");
-        } else if (Distance(standing, notebook->position) >= tuning::notebooks::openingDistance) {
+        } else if (Distance(standing, notebook->position) >= rules::notebookReach) {
             Fail(*notebook, "from its paper point " + notebook->name +
                                 " is out of reach (opening distance " +
-                                std::to_string(tuning::notebooks::openingDistance) + ")");
+                                std::to_string(rules::notebookReach) + ")");
         } else if (!geometry_.ClearLine(Flat(paper), Flat(notebook->position))) {
             Fail(*notebook, "a wall stands between " + notebook->name + " and its paper point");
         }
     }
-    for (int i = 0; i < fixedPlaces::notebooks; ++i) {
+    for (int i = 0; i < rules::storyNotebooks; ++i) {
         if (!byId[static_cast<size_t>(i)]) {
             Fail({1, 1}, "no notebook with schoolWorkID " + std::to_string(i));
         }
@@ -168,7 +169,7 @@ void MapValidator::CheckNotebooks() {
 
 void MapValidator::CheckEndlessNotebooks() {
     const auto notebooks = OfKind(ObjectKind::EndlessNotebook);
-    if (static_cast<int>(notebooks.size()) < fixedPlaces::endlessNotebooks) {
+    if (static_cast<int>(notebooks.size()) < rules::endlessNotebooks) {
         Fail({1, 1}, "endless mode needs at least 6 learning-game notebooks, the map has " +
                          std::to_string(notebooks.size()));
     }
@@ -179,7 +180,7 @@ void MapValidator::CheckEndlessNotebooks() {
                                         " already belongs to " + notebooks[j]->name);
             }
         }
-        if (std::fabs(notebooks[i]->position.y - tuning::notebooks::height) > 1e-3f) {
+        if (std::fabs(notebooks[i]->position.y - rules::notebookHeight) > 1e-3f) {
             Fail(*notebooks[i], "a notebook lies at height 4, where the eye-level ray meets it");
         }
     }
@@ -190,7 +191,7 @@ void MapValidator::CheckNotebookSpacing() {
     auto all = OfKind(ObjectKind::Notebook);
     const auto endless = OfKind(ObjectKind::EndlessNotebook);
     all.insert(all.end(), endless.begin(), endless.end());
-    const float spacing = 2.0f * tuning::notebooks::openingDistance;
+    const float spacing = 2.0f * rules::notebookReach;
     for (size_t i = 0; i < all.size(); ++i) {
         for (size_t j = 0; j < i; ++j) {
             if (Distance(all[i]->position, all[j]->position) < spacing) {
@@ -202,7 +203,7 @@ void MapValidator::CheckNotebookSpacing() {
 }
 
 void MapValidator::CheckGates() {
-    for (int gate = 0; gate < fixedPlaces::gates; ++gate) {
+    for (int gate = 0; gate < rules::gates; ++gate) {
         const Doorway* doorway = map_.FindDoorway("entrance_" + std::to_string(gate));
         if (!doorway) {
             Fail({1, 1}, "entrance gate " + std::to_string(gate) + " is not drawn");
@@ -227,7 +228,7 @@ void MapValidator::CheckGates() {
 
 void MapValidator::CheckNearExits() {
     const float radius = tuning::player::capsuleRadius;
-    for (int gate = 0; gate < fixedPlaces::gates; ++gate) {
+    for (int gate = 0; gate < rules::gates; ++gate) {
         const Doorway* doorway = map_.FindDoorway("entrance_" + std::to_string(gate));
         const PlacedObject* trigger = nullptr;
         for (const auto* near : OfKind(ObjectKind::NearExit)) {
@@ -277,9 +278,8 @@ void MapValidator::CheckExit() {
         Fail(exit, "the exit trigger lies more than two tiles from entrance_0");
     }
     // The ending holds the player on its spot; inside the trigger it sends no second enter.
-    if (!Inside(BoxOf(exit), fixedPlaces::endingSpot)) {
-        Fail(exit,
-             "the exit trigger should contain the ending spot " + Text(fixedPlaces::endingSpot));
+    if (!Inside(BoxOf(exit), rules::endingSpot)) {
+        Fail(exit, "the exit trigger should contain the ending spot " + Text(rules::endingSpot));
     }
 }
 
@@ -292,15 +292,15 @@ void MapValidator::CheckBus() {
     }
     const auto& bus = *buses[0];
     const Box box = BoxOf(bus);
-    const glm::vec3 start = fixedPlaces::endingSpot;
+    const glm::vec3 start = rules::endingSpot;
     if (start.x < box.min.x || start.x > box.max.x) {
         Fail(bus, "the bus trigger must cross x = " + std::to_string(start.x) +
                       ", the line the ending walks the player along");
         return;
     }
-    const float walkStart = start.z - fixedPlaces::endingFirstStep;
+    const float walkStart = start.z - rules::endingFirstStep;
     const float meet = box.max.z + tuning::player::capsuleRadius;
-    const float seconds = (walkStart - meet) / fixedPlaces::endingWalkSpeed;
+    const float seconds = (walkStart - meet) / rules::endingWalkSpeed;
     if (seconds < 1.0f || seconds > 6.0f) {
         Fail(bus, "the walking player meets the bus " + std::to_string(seconds) +
                       " s after the last step begins; keep it a few seconds (1-6)");
@@ -337,7 +337,7 @@ void MapValidator::CheckItems() {
         }
     }
     // Every pickup within reach acts on one press; two in reach of one spot give two items.
-    const float spacing = 2.0f * fixedPlaces::pickupDistance;
+    const float spacing = 2.0f * rules::pickupReach;
     for (size_t i = 0; i < pickups.size(); ++i) {
         for (size_t j = 0; j < i; ++j) {
             if (FlatDistance(Flat(pickups[i]->position), Flat(pickups[j]->position)) < spacing) {
@@ -348,7 +348,7 @@ void MapValidator::CheckItems() {
     }
     // The quarter appears at one of hall points 1-15: it must not land in another pickup's reach.
     for (const auto* point : OfKind(ObjectKind::Wander)) {
-        if (point->index < 1 || point->index >= fixedPlaces::hallWanderPoints) continue;
+        if (point->index < 1 || point->index >= rules::hallWanderPoints) continue;
         for (const auto* pickup : pickups) {
             if (FlatDistance(Flat(point->position), Flat(pickup->position)) < spacing) {
                 Fail(*pickup, "the quarter may appear at " + point->name + ", within " +
@@ -386,11 +386,11 @@ void MapValidator::CheckFixedSpots() {
         FloorKind kind;
     };
     const Expected spots[] = {
-        {fixedPlaces::detentionSpotName, fixedPlaces::detentionSpot, FloorKind::Office},
-        {fixedPlaces::principalWarpName, fixedPlaces::principalWarp, FloorKind::Office},
-        {fixedPlaces::endingSpotName, fixedPlaces::endingSpot, FloorKind::Outside},
-        {fixedPlaces::playerDropName, fixedPlaces::playerDrop, FloorKind::Hall},
-        {fixedPlaces::teacherDropName, fixedPlaces::teacherDrop, FloorKind::Hall},
+        {fixedPlaces::detentionSpotName, rules::detentionSpot, FloorKind::Office},
+        {fixedPlaces::principalWarpName, rules::principalWarp, FloorKind::Office},
+        {fixedPlaces::endingSpotName, rules::endingSpot, FloorKind::Outside},
+        {fixedPlaces::playerDropName, rules::crafterPlayerDrop, FloorKind::Hall},
+        {fixedPlaces::teacherDropName, rules::crafterTeacherDrop, FloorKind::Hall},
     };
     for (const auto& expected : spots) {
         const PlacedObject* spot = Require(expected.name, ObjectKind::Spot);
@@ -403,7 +403,7 @@ void MapValidator::CheckFixedSpots() {
                             " floor");
         }
     }
-    const glm::vec2 ending = Flat(fixedPlaces::endingSpot);
+    const glm::vec2 ending = Flat(rules::endingSpot);
     for (int tiles = 1; tiles <= 2; ++tiles) {
         const glm::vec2 ahead =
             ending - glm::vec2(0.0f, LevelMap::tileSize * static_cast<float>(tiles));
@@ -482,8 +482,7 @@ void MapValidator::CheckCrafterZones() {
     const auto zones = OfKind(ObjectKind::CrafterZone);
     if (zones.empty()) Fail({1, 1}, "the crafters need at least one trigger zone");
     for (const auto* zone : zones) {
-        if (FlatDistance(Flat(*zone->meet), Flat(zone->position)) <
-            fixedPlaces::craftersShowDistance) {
+        if (FlatDistance(Flat(*zone->meet), Flat(zone->position)) < rules::craftersShowDistance) {
             Fail(*zone, "the meeting point of " + zone->name +
                             " is within 60 of its zone: the crafters would never show there");
         }
@@ -521,8 +520,8 @@ void MapValidator::CheckBullyPlacement() {
     if (reach_.empty()) return;
     std::vector<glm::vec3> placements;
     for (const auto* point : OfKind(ObjectKind::Wander)) {
-        if (point->index < fixedPlaces::hallWanderPoints) {
-            placements.push_back(point->position + glm::vec3(0.0f, fixedPlaces::bullyRaise, 0.0f));
+        if (point->index < rules::hallWanderPoints) {
+            placements.push_back(point->position + glm::vec3(0.0f, rules::bullyRaise, 0.0f));
         }
     }
     std::vector<glm::vec2> stands;
@@ -542,7 +541,7 @@ void MapValidator::CheckBullyPlacement() {
     for (const glm::vec2 stand : stands) {
         const glm::vec3 playerAt(stand.x, tuning::player::standHeight, stand.y);
         const auto far = std::count_if(placements.begin(), placements.end(), [&](glm::vec3 p) {
-            return Distance(p, playerAt) >= fixedPlaces::bullyMinDistance;
+            return Distance(p, playerAt) >= rules::bullyMinDistance;
         });
         if (far < kWanted) {
             Fail({1, 1}, "a player at " + Text(playerAt) + " has only " + std::to_string(far) +

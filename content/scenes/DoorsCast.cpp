@@ -7,7 +7,8 @@
 #include "content/Tuning.h"
 #include "content/levels/CharacterNames.h"
 #include "content/levels/LevelMap.h"
-#include "engine/assets/AssetLibrary.h"
+#include "content/scenes/CastParts.h"
+#include "content/scenes/SceneAssets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/control/GameControllerScript.h"
+#include "game/rules/GameRules.h"
 #include "game/teacher/ObrikScript.h"
 #include "game/world/DoorScript.h"
 #include "game/world/EntranceScript.h"
@@ -31,15 +33,8 @@ struct Wiring {
     GameObject* player = nullptr;
     ObrikScript* obrik = nullptr;
     GameControllerScript* controller = nullptr;
+    SceneAssets assets{ctx};
 };
-
-std::shared_ptr<engine::AudioClip> Clip(engine::Context& ctx, const std::string& id) {
-    return ctx.assets != nullptr ? ctx.assets->GetClip(id) : nullptr;
-}
-
-std::shared_ptr<engine::Material> Material(engine::Context& ctx, const std::string& id) {
-    return ctx.assets != nullptr ? ctx.assets->GetMaterial(id) : nullptr;
-}
 
 GameObject* Level(engine::Context& ctx, std::string_view name) {
     GameObject* found = ctx.world.Find(name);
@@ -47,12 +42,6 @@ GameObject* Level(engine::Context& ctx, std::string_view name) {
         ctx.log.Warning("doors: no object \"" + std::string(name) + "\" in the level; left out");
     }
     return found;
-}
-
-template <class T>
-T& ComponentOn(GameObject& object) {
-    if (T* existing = object.GetComponent<T>()) return *existing;
-    return object.AddComponent<T>();
 }
 
 engine::MeshRenderer* Face(engine::Context& ctx, const std::string& name) {
@@ -90,19 +79,19 @@ void WireClassroomDoor(Wiring& w, const Doorway& doorway) {
     if (door == nullptr || triggerObject == nullptr) return;
     auto& script = ComponentOn<DoorScript>(*triggerObject);
     DoorSource(*triggerObject);
-    script.openingDistance = tuning::doors::openingDistance;
+    script.openingDistance = rules::doorReach;
     script.player = w.player;
     script.obrik = w.obrik;
     script.barrier = Box(*door, false);
     script.trigger = Box(*triggerObject, true);
     script.outside = Face(w.ctx, doorway.name + "_Front");
     script.inside = Face(w.ctx, doorway.name + "_Back");
-    script.doorOpen = Clip(w.ctx, "snd_door_open");
-    script.doorClose = Clip(w.ctx, "snd_door_close");
-    script.closed = Material(w.ctx, "tex_door_closed_front");
-    script.open = Material(w.ctx, "tex_door_open_front");
-    script.closedInside = Material(w.ctx, "tex_door_closed_back");
-    script.openInside = Material(w.ctx, "tex_door_open_back");
+    script.doorOpen = w.assets.Clip("snd_door_open");
+    script.doorClose = w.assets.Clip("snd_door_close");
+    script.closed = w.assets.Material("tex_door_closed_front");
+    script.open = w.assets.Material("tex_door_open_front");
+    script.closedInside = w.assets.Material("tex_door_closed_back");
+    script.openInside = w.assets.Material("tex_door_open_back");
     script.obstacle = &Obstacle(w.ctx, *door, doorway);
 }
 
@@ -126,10 +115,10 @@ void WireSwingingDoor(Wiring& w, const Doorway& doorway) {
     script.trigger = trigger;
     script.outside = Face(w.ctx, doorway.name + "_Front");
     script.inside = Face(w.ctx, doorway.name + "_Back");
-    script.closed = Material(w.ctx, "tex_swing_closed");
-    script.open = Material(w.ctx, "tex_swing_open");
-    script.locked = Material(w.ctx, "tex_swing_locked");
-    script.doorOpen = Clip(w.ctx, "snd_swing");
+    script.closed = w.assets.Material("tex_swing_closed");
+    script.open = w.assets.Material("tex_swing_open");
+    script.locked = w.assets.Material("tex_swing_locked");
+    script.doorOpen = w.assets.Clip("snd_swing");
 }
 
 void WireGate(Wiring& w, const Doorway& doorway) {
@@ -137,7 +126,7 @@ void WireGate(Wiring& w, const Doorway& doorway) {
     if (gate == nullptr) return;
     auto& script = ComponentOn<EntranceScript>(*gate);
     script.gc = w.controller;
-    script.map = Material(w.ctx, "tex_exit_gate_map");
+    script.map = w.assets.Material("tex_exit_gate_map");
     script.wall = Face(w.ctx, doorway.name + "_Look");
 }
 

@@ -1,6 +1,6 @@
 #include "content/scenes/LevelLooks.h"
 
-#include "engine/assets/AssetLibrary.h"
+#include "content/scenes/SceneAssets.h"
 #include "engine/core/Context.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
@@ -26,15 +26,14 @@ LevelLooks::LevelLooks(engine::Context& ctx) : ctx_(ctx) {
 }
 
 std::shared_ptr<engine::Material> LevelLooks::Material(const std::string& id) const {
-    if (ctx_.assets != nullptr) return ctx_.assets->GetMaterial(id);
+    if (auto found = SceneAssets(ctx_).Material(id)) return found;
     auto plain = std::make_shared<engine::Material>();
     plain->name = id;
     return plain;
 }
 
 std::shared_ptr<engine::Sprite> LevelLooks::Sprite(const std::string& id) const {
-    if (ctx_.assets != nullptr) return ctx_.assets->GetSprite(id);
-    return nullptr;
+    return SceneAssets(ctx_).Sprite(id);
 }
 
 std::shared_ptr<engine::Material> LevelLooks::Tinted(const std::string& id,

@@ -2,6 +2,7 @@
 
 #include "content/Tuning.h"
 #include "content/scenes/SchoolProps.h"
+#include "content/scenes/SimplePlayer.h"
 #include "content/scenes/SmallRoom.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Context.h"
@@ -13,7 +14,8 @@ namespace {
 constexpr engine::Vec2 kSecretRoom{20.0f, 20.0f};
 constexpr engine::Vec3 kScriptBox{6.0f, 10.0f, 6.0f};
 constexpr engine::Vec2 kTestRoom{40.0f, 40.0f};
-constexpr float kStandHeight = tuning::player::standHeight;
+constexpr engine::Vec3 kSecretStart{0.0f, tuning::player::standHeight, -7.0f};
+constexpr engine::Vec3 kTestRoomStart{0.0f, tuning::player::standHeight, -15.0f};
 }  // namespace
 
 void BuildSecretScene(engine::Context& ctx) {
@@ -23,14 +25,14 @@ void BuildSecretScene(engine::Context& ctx) {
     AddBox(script, engine::Vec3{0.0f}, kScriptBox, true);
     script.layer = tuning::layers::ignoreRaycast;
     script.AddComponent<engine::AudioSource>().spatialBlend = 0.0f;
-    MakePlaced(ctx, "PlayerStart", {0.0f, kStandHeight, -7.0f});
-    MakeViewCamera(ctx, {0.0f, kStandHeight + 1.0f, -7.0f}, 0.0f);
+    MakePlaced(ctx, "PlayerStart", kSecretStart);
+    MakeSimplePlayer(ctx, kSecretStart, 0.0f);
 }
 
 void BuildTestRoomScene(engine::Context& ctx) {
     BuildSmallRoom(ctx, kTestRoom);
-    MakePlaced(ctx, "PlayerStart", {0.0f, kStandHeight, -15.0f});
-    MakeViewCamera(ctx, {0.0f, kStandHeight + 1.0f, -15.0f}, 0.0f);
+    MakePlaced(ctx, "PlayerStart", kTestRoomStart);
+    MakeSimplePlayer(ctx, kTestRoomStart, 0.0f);
 }
 
 }  // namespace game

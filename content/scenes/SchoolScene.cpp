@@ -5,7 +5,6 @@
 
 #include "content/levels/MapReader.h"
 #include "content/levels/MapValidator.h"
-#include "content/scenes/SceneUi.h"
 #include "content/scenes/SchoolCast.h"
 #include "content/scenes/SchoolLevel.h"
 #include "content/scenes/SmallRoom.h"
@@ -13,6 +12,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
 
 namespace game {
 
@@ -32,10 +32,9 @@ void BuildBrokenMapRoom(engine::Context& ctx, const std::vector<MapError>& error
     }
     BuildSmallRoom(ctx, kFallbackRoom);
     MakeViewCamera(ctx, {0.0f, 5.0f, -10.0f}, 0.0f);
-    engine::GameObject& canvas = MakeCanvas(ctx, "Map Error Canvas");
-    engine::Text& text = MakeLabel(ctx, canvas, "Map Error", message, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                   {1200.0f, 600.0f}, 22);
-    text.color = {1.0f, 0.3f, 0.25f, 1.0f};
+    engine::GameObject& canvas = engine::MakeCanvas(ctx, "Map Error Canvas");
+    engine::MakeLabel(ctx, canvas, "Map Error", {.size = {1200.0f, 600.0f}}, message,
+                      {.fontSize = 22, .colour = {1.0f, 0.3f, 0.25f, 1.0f}});
 }
 
 // Until the cast brings the player, a plain camera at the player's start shows the school.

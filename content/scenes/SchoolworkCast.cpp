@@ -7,7 +7,8 @@
 #include "content/Tuning.h"
 #include "content/levels/CharacterNames.h"
 #include "content/levels/LevelMap.h"
-#include "engine/assets/AssetLibrary.h"
+#include "content/scenes/CastParts.h"
+#include "content/scenes/SceneAssets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +20,7 @@
 #include "game/control/GameControllerScript.h"
 #include "game/player/Billboard.h"
 #include "game/player/PlayerScript.h"
+#include "game/rules/GameRules.h"
 #include "game/schoolwork/SchoolWorkTemplates.h"
 #include "game/teacher/NotebookScript.h"
 #include "game/teacher/ObrikRunningScript.h"
@@ -40,15 +42,8 @@ struct Schoolwork {
     GameControllerScript* controller = nullptr;
     GameObject* player = nullptr;
     ObrikRunningScript* teacher = nullptr;
+    SceneAssets assets{ctx};
 };
-
-std::shared_ptr<engine::AudioClip> Clip(engine::Context& ctx, const std::string& id) {
-    return ctx.assets != nullptr ? ctx.assets->GetClip(id) : nullptr;
-}
-
-std::shared_ptr<engine::Sprite> Sprite(engine::Context& ctx, const std::string& id) {
-    return ctx.assets != nullptr ? ctx.assets->GetSprite(id) : nullptr;
-}
 
 GameObject* Find(engine::Context& ctx, std::string_view name, std::string_view needed) {
     GameObject* found = ctx.world.Find(name);
@@ -59,24 +54,18 @@ GameObject* Find(engine::Context& ctx, std::string_view name, std::string_view n
     return found;
 }
 
-template <class T>
-T& ComponentOn(GameObject& object) {
-    if (T* existing = object.GetComponent<T>()) return *existing;
-    return object.AddComponent<T>();
-}
-
 /// Standing until its first "Run", then running, and writing while it grades. The bool alone
 /// moves it between running and writing: "Run" is set again at every grading's end and would
 /// otherwise stay pending and cut the next writing short.
-std::shared_ptr<engine::AnimatorController> RunningTeacherLook(engine::Context& ctx) {
+std::shared_ptr<engine::AnimatorController> RunningTeacherLook(const SceneAssets& assets) {
     auto c = std::make_shared<engine::AnimatorController>();
     c->name = "RunningTeacher";
     c->states = {
-        {.name = "Idle", .frames = {Sprite(ctx, "spr_teacher_run_run1")}, .loop = false},
+        {.name = "Idle", .frames = {assets.Sprite("spr_teacher_run_run1")}, .loop = false},
         {.name = "Run",
-         .frames = {Sprite(ctx, "spr_teacher_run_run1"), Sprite(ctx, "spr_teacher_run_run2")},
+         .frames = {assets.Sprite("spr_teacher_run_run1"), assets.Sprite("spr_teacher_run_run2")},
          .frameRate = 6.0f},
-        {.name = "Write", .frames = {Sprite(ctx, "spr_teacher_run_write")}, .loop = false},
+        {.name = "Write", .frames = {assets.Sprite("spr_teacher_run_write")}, .loop = false},
     };
     c->transitions = {
         {.from = "Idle", .to = "Run", .trigger = "Run"},
@@ -89,13 +78,13 @@ std::shared_ptr<engine::AnimatorController> RunningTeacherLook(engine::Context& 
 }
 
 /// Blank until the grading shows a tick or a cross; the mark then stays.
-std::shared_ptr<engine::AnimatorController> VerdictLook(engine::Context& ctx) {
+std::shared_ptr<engine::AnimatorController> VerdictLook(const SceneAssets& assets) {
     auto c = std::make_shared<engine::AnimatorController>();
     c->name = "NotebookVerdict";
     c->states = {
         {.name = "Blank"},
-        {.name = "Correct", .frames = {Sprite(ctx, "spr_mark_right")}, .loop = false},
-        {.name = "Wrong", .frames = {Sprite(ctx, "spr_mark_wrong")}, .loop = false},
+        {.name = "Correct", .frames = {assets.Sprite("spr_mark_right")}, .loop = false},
+        {.name = "Wrong", .frames = {assets.Sprite("spr_mark_wrong")}, .loop = false},
     };
     c->transitions = {{.to = "Correct", .trigger = "SetCorrect"},
                       {.to = "Wrong", .trigger = "SetWrong"}};
@@ -128,13 +117,14 @@ void BuildRunningTeacher(Schoolwork& s) {
         GameObject& look = s.ctx.world.CreateObject("Sprite");
         look.layer = runner.layer;
         look.transform().SetParent(&runner.transform(), false);
-        look.AddComponent<engine::SpriteRenderer>().sprite = Sprite(s.ctx, "spr_teacher_run_run1");
+        look.AddComponent<engine::SpriteRenderer>().sprite =
+            s.assets.Sprite("spr_teacher_run_run1");
         look.AddComponent<Billboard>();
     }
     auto& anim = ComponentOn<engine::Animator>(runner);
-    anim.controller = RunningTeacherLook(s.ctx);
+    anim.controller = RunningTeacherLook(s.assets);
     auto& steps = runner.AddComponent<engine::AudioSource>();
-    steps.clip = Clip(s.ctx, "snd_run_step");
+    steps.clip = s.assets.Clip("snd_run_step");
     steps.loop = true;
 
     auto& teacher = ComponentOn<ObrikRunningScript>(runner);
@@ -166,7 +156,7 @@ void GivePicture(Schoolwork& s, GameObject& notebook) {
         look.sprite = own->sprite;
         own->SetEnabled(false);
     } else {
-        look.sprite = Sprite(s.ctx, "spr_notebook_upright");
+        look.sprite = s.assets.Sprite("spr_notebook_upright");
     }
     picture.AddComponent<Billboard>();
 }
@@ -181,8 +171,8 @@ GameObject& BuildVerdict(Schoolwork& s, GameObject& notebook) {
     result.transform().SetPosition(at);
     result.AddComponent<engine::SpriteRenderer>();
     result.AddComponent<Billboard>();
-    result.AddComponent<engine::Animator>().controller = VerdictLook(s.ctx);
-    result.AddComponent<engine::AudioSource>().clip = Clip(s.ctx, "snd_notebook_respawn");
+    result.AddComponent<engine::Animator>().controller = VerdictLook(s.assets);
+    result.AddComponent<engine::AudioSource>().clip = s.assets.Clip("snd_notebook_respawn");
     return result;
 }
 
@@ -203,13 +193,13 @@ void AddNotebook(Schoolwork& s, const PlacedObject& placed) {
     GameObject& result = BuildVerdict(s, *object);
 
     auto& notebook = ComponentOn<NotebookScript>(*object);
-    notebook.openingDistance = tuning::notebooks::openingDistance;
+    notebook.openingDistance = rules::notebookReach;
     notebook.gc = s.controller;
     notebook.bsc = s.teacher;
     notebook.animAnswer = result.GetComponent<engine::Animator>();
     notebook.audioDevice = result.GetComponent<engine::AudioSource>();
-    notebook.right = Clip(s.ctx, "snd_grade_right");
-    notebook.wrong = Clip(s.ctx, "snd_grade_wrong");
+    notebook.right = s.assets.Clip("snd_grade_right");
+    notebook.wrong = s.assets.Clip("snd_grade_wrong");
     notebook.paperPos = Find(s.ctx, placed.name + "_Paper", "its grading happens at the notebook");
     if (!notebook.paperPos) notebook.paperPos = object;
     notebook.player = s.player;
@@ -227,7 +217,7 @@ void AddStartTriggers(Schoolwork& s) {
         auto& voice = ComponentOn<engine::AudioSource>(*object);
         voice.spatialBlend = 0.0f;
         trigger.audioDevice = &voice;
-        trigger.obrikStarted = Clip(s.ctx, "vo_teacher_started");
+        trigger.obrikStarted = s.assets.Clip("vo_teacher_started");
     }
     for (const PlacedObject& placed : s.map.objects) {
         if (placed.kind != ObjectKind::StartTrigger) continue;

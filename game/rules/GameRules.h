@@ -2,14 +2,86 @@
 
 #include <glm/vec3.hpp>
 
-/// The fixed values of the game's rules: places, speeds and counts that the components, the
-/// scene builders and the map validator all use. Each is written here once. Values a scene
-/// may choose for itself live in content/Tuning.h instead.
+/// The fixed values of the game's rules: places, speeds, reaches and counts that the
+/// components, the scene builders and the map validator all use. Each is written here once.
+/// Values a scene may choose for itself live in content/Tuning.h instead.
 namespace game::rules {
 
-/// Where detention puts the player [world units].
+// Places [world units]. The map marks each with a spot so the layout shows them; the validator
+// holds the two to each other.
+
+/// Where detention puts the player, just inside the principal's office.
 inline constexpr glm::vec3 detentionSpot{10.0f, 4.0f, 160.0f};
-/// Where the ending puts the player, facing the bus [world units].
+/// Where the principal waits for a player in detention, ten units deeper in the office.
+inline constexpr glm::vec3 principalWarp{10.0f, 0.0f, 170.0f};
+/// Where the ending puts the player, facing the bus, outside the main exit.
 inline constexpr glm::vec3 endingSpot{5.0f, 4.0f, -21.9f};
+/// Where the crafters leave the player they carried off.
+inline constexpr glm::vec3 crafterPlayerDrop{5.0f, 4.0f, 80.0f};
+/// Where the crafters leave the hearing teacher.
+inline constexpr glm::vec3 crafterTeacherDrop{5.0f, 0.0f, 125.0f};
+
+// The ending walks the player towards -z: the first step for this far, then on for good.
+
+/// [units/s]
+inline constexpr float endingWalkSpeed = 3.0f;
+/// [units]: 0.7 s at the walking speed
+inline constexpr float endingFirstStep = 2.1f;
+
+// Speeds [units/s] the game sets itself, whatever the scene gave.
+
+/// The running teacher's agent when the chase begins.
+inline constexpr float runningTeacherChaseSpeed = 10.0f;
+/// What each graded paper adds to the running teacher's speed.
+inline constexpr float runningTeacherSpeedUpPerPaper = 1.0f;
+/// The principal's agent when the finale begins.
+inline constexpr float principalFinaleSpeed = 17.0f;
+/// What each schoolwork of the finale adds to the running teacher's and the principal's agents.
+inline constexpr float finaleSpeedUp = 0.5f;
+/// The walk and run the effects restore when they end: the scene's player must start there.
+inline constexpr float restoredWalkSpeed = 10.0f;
+inline constexpr float restoredRunSpeed = 16.0f;
+/// Stamina the controller and the notebooks treat as full.
+inline constexpr float fullStamina = 100.0f;
+
+// Reaches [units]: the player must be closer than this to the thing's own position.
+
+/// A notebook opens from this close.
+inline constexpr float notebookReach = 10.0f;
+/// A classroom door opens from this close (from its centre at floor height: about 11 across).
+inline constexpr float doorReach = 12.0f;
+/// Every pickup this close gives a copy of the one aimed at.
+inline constexpr float pickupReach = 10.0f;
+
+// Notebooks.
+
+/// A standing notebook's height, where the endless respawn raises it [world y].
+inline constexpr float notebookHeight = 4.0f;
+/// A used notebook's picture lies flat on the desk at this height [world y].
+inline constexpr float notebookLyingHeight = 3.7f;
+/// An endless notebook stands up again after this long spent far from the player [s].
+inline constexpr float notebookRespawnSeconds = 120.0f;
+/// ... counted only while the player is farther than this [units].
+inline constexpr float notebookRespawnDistance = 60.0f;
+
+// Characters [units].
+
+/// The bully never appears closer than this to the player.
+inline constexpr float bullyMinDistance = 20.0f;
+/// It stands this far above its wander point.
+inline constexpr float bullyRaise = 5.0f;
+/// The crafters show themselves only when the player is at least this far from them.
+inline constexpr float craftersShowDistance = 60.0f;
+
+// Counts.
+
+/// Notebooks of a story game, and schoolworks of its finale.
+inline constexpr int storyNotebooks = 7;
+/// Wander points 0-28; 0-15 stand in the halls, the rest in rooms.
+inline constexpr int wanderPoints = 29;
+inline constexpr int hallWanderPoints = 16;
+inline constexpr int gates = 4;
+/// Learning-game notebooks of endless mode, each with its own game.
+inline constexpr int endlessNotebooks = 6;
 
 }  // namespace game::rules

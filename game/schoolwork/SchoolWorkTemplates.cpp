@@ -10,6 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
 #include "game/schoolwork/SchoolWork_AddAndSub.h"
 #include "game/schoolwork/SchoolWork_Alge.h"
 #include "game/schoolwork/SchoolWork_Fractions.h"
@@ -35,47 +36,21 @@ const Vec4 kHintColour{0.45f, 0.45f, 0.5f, 1.0f};
 const Vec4 kRightColour{0.1f, 0.55f, 0.15f, 1.0f};
 const Vec4 kWrongColour{0.8f, 0.1f, 0.1f, 1.0f};
 
-/// An interface element centred at `position` of its parent (canvas units, y up).
-engine::GameObject& Element(engine::Context& ctx, const std::string& name,
-                            engine::GameObject& parent, Vec2 position, Vec2 size) {
-    engine::GameObject& o = ctx.world.CreateObject(name);
-    o.transform().SetParent(&parent.transform(), false);
-    o.AddComponent<engine::RectTransform>().AnchorAt({0.5f, 0.5f}, position, size);
-    return o;
+/// Where an element stands: centred at `position` of its parent.
+engine::UiPlace At(Vec2 position, Vec2 size) {
+    return {.anchor = {0.5f, 0.5f}, .position = position, .size = size};
 }
 
-engine::GameObject& Panel(engine::Context& ctx, const std::string& name,
-                          engine::GameObject& parent) {
-    engine::GameObject& o = ctx.world.CreateObject(name);
-    o.transform().SetParent(&parent.transform(), false);
-    o.AddComponent<engine::RectTransform>().StretchToParent();
-    return o;
-}
-
-struct LabelStyle {
-    int fontSize = 40;
-    Vec4 colour = kInk;
-    engine::FontStyle fontStyle = engine::FontStyle::Normal;
-    std::string font = "DejaVuSans";
-};
-
+/// Ink on paper unless the style says otherwise.
 engine::Text& Label(engine::Context& ctx, const std::string& name, engine::GameObject& parent,
                     Vec2 position, Vec2 size, const std::string& text,
-                    const LabelStyle& style = {}) {
-    auto& label = Element(ctx, name, parent, position, size).AddComponent<engine::Text>();
-    label.text = text;
-    label.font = style.font;
-    label.fontSize = style.fontSize;
-    label.fontStyle = style.fontStyle;
-    label.color = style.colour;
-    label.alignment = engine::TextAnchor::MiddleCenter;
-    label.raycastTarget = false;
-    return label;
+                    const engine::LabelStyle& style = {.fontSize = 40, .colour = kInk}) {
+    return engine::MakeLabel(ctx, parent, name, At(position, size), text, style);
 }
 
 void Bar(engine::Context& ctx, const std::string& name, engine::GameObject& parent, Vec2 position,
          float width) {
-    auto& bar = Element(ctx, name, parent, position, {width, 4.0f}).AddComponent<engine::Image>();
+    auto& bar = engine::MakeImage(ctx, parent, name, At(position, {width, 4.0f}), nullptr);
     bar.color = kInk;
     bar.raycastTarget = false;
 }
@@ -84,9 +59,9 @@ void Bar(engine::Context& ctx, const std::string& name, engine::GameObject& pare
 engine::InputField& AnswerField(engine::Context& ctx, const std::string& name,
                                 engine::GameObject& parent, Vec2 position, Vec2 size,
                                 const std::string& hint) {
-    engine::GameObject& o = Element(ctx, name, parent, position, size);
-    auto& background = o.AddComponent<engine::Image>();
+    auto& background = engine::MakeImage(ctx, parent, name, At(position, size), nullptr);
     background.color = kFieldColour;
+    engine::GameObject& o = background.gameObject();
     auto& field = o.AddComponent<engine::InputField>();
     field.targetGraphic = &background;
     field.contentType = engine::InputField::ContentType::Standard;
@@ -100,14 +75,12 @@ engine::InputField& AnswerField(engine::Context& ctx, const std::string& name,
 
 void OkButton(engine::Context& ctx, engine::GameObject& parent, Vec2 position,
               SchoolWorkTask& task) {
-    engine::GameObject& o = Element(ctx, "OK", parent, position, {200.0f, 70.0f});
-    auto& face = o.AddComponent<engine::Image>();
-    face.color = {0.3f, 0.45f, 0.8f, 1.0f};
-    auto& button = o.AddComponent<engine::Button>();
-    button.targetGraphic = &face;
-    button.onClick.AddListener(task, &SchoolWorkTask::ok);
-    Label(ctx, "Text", o, {0.0f, 0.0f}, {200.0f, 70.0f}, "OK",
-          {.colour = {1.0f, 1.0f, 1.0f, 1.0f}, .fontStyle = engine::FontStyle::Bold});
+    engine::ButtonLook look;
+    look.colour = {0.3f, 0.45f, 0.8f, 1.0f};
+    look.label.fontSize = 40;
+    look.label.fontStyle = engine::FontStyle::Bold;
+    engine::MakeButton(ctx, parent, "OK", At(position, {200.0f, 70.0f}), "OK", look)
+        .onClick.AddListener(task, &SchoolWorkTask::ok);
 }
 
 /// The root with its canvas and backdrop, and the panel that holds the problem.
@@ -118,13 +91,11 @@ struct Screen {
 
 Screen OpenScreen(engine::Context& ctx, const std::string& name) {
     Screen s;
-    s.root = &ctx.world.CreateObject(name);
-    s.root->AddComponent<engine::Canvas>().sortingOrder = kTaskSortingOrder;
-    auto& backdrop = Panel(ctx, "Backdrop", *s.root).AddComponent<engine::Image>();
-    backdrop.color = kPaper;
-    s.question = &Panel(ctx, "Question", *s.root);
+    s.root = &engine::MakeCanvas(ctx, name, kTaskSortingOrder);
+    engine::MakeFullImage(ctx, *s.root, "Backdrop", nullptr).color = kPaper;
+    s.question = &engine::MakeFilling(ctx, *s.root, "Question");
     Label(ctx, "Title", *s.question, {0.0f, 290.0f}, {1000.0f, 70.0f}, "Schoolwork",
-          {.fontSize = 52, .fontStyle = engine::FontStyle::Bold});
+          {.fontSize = 52, .colour = kInk, .fontStyle = engine::FontStyle::Bold});
     Label(ctx, "Hint", *s.question, {0.0f, -300.0f}, {1000.0f, 50.0f},
           "Type your answer, then press Return or OK.", {.fontSize = 26, .colour = kHintColour});
     return s;
@@ -134,16 +105,16 @@ Screen OpenScreen(engine::Context& ctx, const std::string& name) {
 void FinishScreen(engine::Context& ctx, const Screen& s, SchoolWorkTask& task, Vec2 okAt) {
     OkButton(ctx, *s.question, okAt, task);
 
-    engine::GameObject& completed = Panel(ctx, "AnswerCompleted", *s.root);
+    engine::GameObject& completed = engine::MakeFilling(ctx, *s.root, "AnswerCompleted");
     Label(ctx, "Text", completed, {0.0f, 0.0f}, {1100.0f, 120.0f}, "Schoolwork Completed",
           {.fontSize = 64, .colour = kRightColour, .fontStyle = engine::FontStyle::Bold});
     completed.SetActive(false);
 
-    engine::GameObject& wrong = Panel(ctx, "AnswerWrong", *s.root);
+    engine::GameObject& wrong = engine::MakeFilling(ctx, *s.root, "AnswerWrong");
     Label(ctx, "Text", wrong, {0.0f, 40.0f}, {1100.0f, 120.0f}, "WRONG!",
           {.fontSize = 96, .colour = kWrongColour, .fontStyle = engine::FontStyle::Bold});
     Label(ctx, "Remark", wrong, {0.0f, -70.0f}, {1100.0f, 60.0f},
-          "That is not the answer. The teacher will see it.", {.fontSize = 32});
+          "That is not the answer. The teacher will see it.", {.fontSize = 32, .colour = kInk});
     wrong.SetActive(false);
 
     task.question = s.question;
@@ -157,7 +128,7 @@ Task& OneLineTask(engine::Context& ctx, const std::string& name, const std::stri
     const Screen s = OpenScreen(ctx, name);
     auto& task = s.root->AddComponent<Task>();
     task.questionText = &Label(ctx, "QuestionText", *s.question, {0.0f, 130.0f}, {1100.0f, 90.0f},
-                               text, {.fontSize = 60});
+                               text, {.fontSize = 60, .colour = kInk});
     task.playerAnswer =
         &AnswerField(ctx, "PlayerAnswer", *s.question, {0.0f, 0.0f}, {420.0f, 80.0f}, "answer");
     FinishScreen(ctx, s, task, {0.0f, -130.0f});
@@ -177,7 +148,7 @@ engine::GameObject& SchoolWorkMultAndDivTemplate(engine::Context& ctx) {
 engine::GameObject& SchoolWorkAlgeTemplate(engine::Context& ctx) {
     auto& task = OneLineTask<SchoolWork_Alge>(ctx, "SchoolWork_Alge", "");
     Label(ctx, "Instruction", *task.question, {0.0f, 210.0f}, {1100.0f, 50.0f},
-          "Solve for x:", {.fontSize = 34});
+          "Solve for x:", {.fontSize = 34, .colour = kInk});
     return task.gameObject();
 }
 
@@ -189,7 +160,7 @@ engine::GameObject& SchoolWorkFractionsTemplate(engine::Context& ctx) {
     const Screen s = OpenScreen(ctx, "SchoolWork_Fractions");
     auto& task = s.root->AddComponent<SchoolWork_Fractions>();
     // A monospaced face keeps both fractions over their bars whatever the digits.
-    const LabelStyle digits{.fontSize = 56, .font = "DejaVuSansMono"};
+    const engine::LabelStyle digits{.fontSize = 56, .colour = kInk, .font = "DejaVuSansMono"};
     task.questionText_Top =
         &Label(ctx, "QuestionText_Top", *s.question, {0.0f, 205.0f}, {600.0f, 70.0f}, "", digits);
     task.questionText_Bottom = &Label(ctx, "QuestionText_Bottom", *s.question, {0.0f, 125.0f},
@@ -215,7 +186,7 @@ engine::GameObject& SchoolWorkPiTemplate(engine::Context& ctx) {
     auto& task = s.root->AddComponent<SchoolWork_Pi>();
     Label(ctx, "QuestionText", *s.question, {0.0f, 150.0f}, {1100.0f, 140.0f},
           "What is pi rounded to two decimal places?\nWrite it with a dot, like 1.23.",
-          {.fontSize = 44});
+          {.fontSize = 44, .colour = kInk});
     task.playerAnswer = &AnswerField(ctx, "PlayerAnswer", *s.question, {0.0f, 0.0f},
                                      {420.0f, 80.0f}, "click here to answer");
     task.answer = 3.14f;
@@ -230,9 +201,9 @@ engine::GameObject& SchoolWorkPythTemplate(engine::Context& ctx) {
           "A right triangle has legs a and b and the long side c.\n"
           "a\u00B2 + b\u00B2 = ?\u00B2\n"
           "Type the missing letter, in lower case.",
-          {.fontSize = 40});
+          {.fontSize = 40, .colour = kInk});
     task.answer = &Label(ctx, "Answer", *s.question, {0.0f, 0.0f}, {200.0f, 100.0f}, "_",
-                         {.fontSize = 80, .fontStyle = engine::FontStyle::Bold});
+                         {.fontSize = 80, .colour = kInk, .fontStyle = engine::FontStyle::Bold});
     task.answerRight = "c";
     FinishScreen(ctx, s, task, {0.0f, -130.0f});
     return *s.root;

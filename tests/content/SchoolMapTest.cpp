@@ -7,6 +7,7 @@
 #include "content/levels/FixedPlaces.h"
 #include "content/levels/MapReader.h"
 #include "content/levels/MapValidator.h"
+#include "game/rules/GameRules.h"
 
 namespace game {
 namespace {
@@ -41,7 +42,7 @@ const Room* RoomUnder(const LevelMap& map, glm::vec3 p) {
 
 TEST_F(SchoolMap, FixedPlacesLieInTheirRooms) {
     const LevelMap& map = Map();
-    for (const glm::vec3 p : {fixedPlaces::detentionSpot, fixedPlaces::principalWarp}) {
+    for (const glm::vec3 p : {rules::detentionSpot, rules::principalWarp}) {
         const Room* room = RoomUnder(map, p);
         ASSERT_NE(room, nullptr);
         EXPECT_EQ(room->name, "PrincipalsOffice");
@@ -51,17 +52,17 @@ TEST_F(SchoolMap, FixedPlacesLieInTheirRooms) {
     ASSERT_NE(officeDoor, nullptr);
     EXPECT_EQ(officeDoor->kind, DoorKind::ClassroomDoor);
 
-    const Room* outside = RoomUnder(map, fixedPlaces::endingSpot);
+    const Room* outside = RoomUnder(map, rules::endingSpot);
     ASSERT_NE(outside, nullptr);
     EXPECT_EQ(outside->kind, FloorKind::Outside);
     const Doorway* exit = map.FindDoorway("entrance_0");
     ASSERT_NE(exit, nullptr);
-    EXPECT_LT(fixedPlaces::endingSpot.z, exit->centre.y);  // beyond the main exit, towards -z
+    EXPECT_LT(rules::endingSpot.z, exit->centre.y);  // beyond the main exit, towards -z
     const PlacedObject* bus = map.FindObject("Bus");
     ASSERT_NE(bus, nullptr);
-    EXPECT_LT(bus->position.z, fixedPlaces::endingSpot.z);
+    EXPECT_LT(bus->position.z, rules::endingSpot.z);
 
-    for (const glm::vec3 p : {fixedPlaces::playerDrop, fixedPlaces::teacherDrop}) {
+    for (const glm::vec3 p : {rules::crafterPlayerDrop, rules::crafterTeacherDrop}) {
         const Room* room = RoomUnder(map, p);
         ASSERT_NE(room, nullptr);
         EXPECT_EQ(room->kind, FloorKind::Hall);

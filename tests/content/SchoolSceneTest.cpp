@@ -22,6 +22,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Text.h"
+#include "game/rules/GameRules.h"
 
 namespace game {
 namespace {
@@ -93,11 +94,11 @@ TEST_F(SchoolScene, FixedPlacesStandWhereTheRulesPutThemOnTheMesh) {
         std::string_view name;
         engine::Vec3 at;
     } places[] = {
-        {fixedPlaces::detentionSpotName, fixedPlaces::detentionSpot},
-        {fixedPlaces::principalWarpName, fixedPlaces::principalWarp},
-        {fixedPlaces::endingSpotName, fixedPlaces::endingSpot},
-        {fixedPlaces::playerDropName, fixedPlaces::playerDrop},
-        {fixedPlaces::teacherDropName, fixedPlaces::teacherDrop},
+        {fixedPlaces::detentionSpotName, rules::detentionSpot},
+        {fixedPlaces::principalWarpName, rules::principalWarp},
+        {fixedPlaces::endingSpotName, rules::endingSpot},
+        {fixedPlaces::playerDropName, rules::crafterPlayerDrop},
+        {fixedPlaces::teacherDropName, rules::crafterTeacherDrop},
     };
     for (const auto& place : places) {
         SCOPED_TRACE(std::string(place.name));
@@ -123,7 +124,7 @@ TEST_F(SchoolScene, EveryWanderPointPaperPointAndTheBusIsReachable) {
     Load();
     std::vector<std::string> targets;
     targets.reserve(map_.objects.size());
-    for (int i = 0; i < fixedPlaces::wanderPoints; ++i) {
+    for (int i = 0; i < rules::wanderPoints; ++i) {
         targets.push_back("WanderPoint_" + std::to_string(i));
     }
     for (const auto& object : map_.objects) {
@@ -171,13 +172,13 @@ TEST_F(SchoolScene, NothingStartsInsideAWallOrDesk) {
 
 TEST_F(SchoolScene, HoldsEveryCountedThing) {
     Load();
-    for (int i = 0; i < fixedPlaces::wanderPoints; ++i) {
+    for (int i = 0; i < rules::wanderPoints; ++i) {
         EXPECT_NE(ctx_.world.Find("WanderPoint_" + std::to_string(i)), nullptr) << i;
     }
     EXPECT_EQ(ctx_.world.FindAllWithTag("Notebook").size(),
-              static_cast<std::size_t>(fixedPlaces::notebooks))
+              static_cast<std::size_t>(rules::storyNotebooks))
         << "the learning-game notebooks start hidden";
-    for (int gate = 0; gate < fixedPlaces::gates; ++gate) {
+    for (int gate = 0; gate < rules::gates; ++gate) {
         engine::GameObject& entrance = Object("entrance_" + std::to_string(gate));
         EXPECT_FLOAT_EQ(entrance.transform().position().y, tuning::level::gateRaisedY);
     }
@@ -203,13 +204,13 @@ TEST_F(SchoolScene, ABullyPlacementIsFarFromEveryWanderPoint) {
     auto point = [&](int i) {
         return Object("WanderPoint_" + std::to_string(i)).transform().position();
     };
-    for (int i = 0; i < fixedPlaces::wanderPoints; ++i) {
+    for (int i = 0; i < rules::wanderPoints; ++i) {
         engine::Vec3 player = point(i);
         player.y = tuning::player::standHeight;
         int far = 0;
-        for (int hall = 0; hall < fixedPlaces::hallWanderPoints; ++hall) {
-            const engine::Vec3 bully = point(hall) + engine::Vec3(0, fixedPlaces::bullyRaise, 0);
-            far += glm::distance(player, bully) >= fixedPlaces::bullyMinDistance;
+        for (int hall = 0; hall < rules::hallWanderPoints; ++hall) {
+            const engine::Vec3 bully = point(hall) + engine::Vec3(0, rules::bullyRaise, 0);
+            far += glm::distance(player, bully) >= rules::bullyMinDistance;
         }
         EXPECT_GE(far, 3) << "from WanderPoint_" << i;
     }
@@ -269,7 +270,7 @@ TEST_F(SchoolScene, ALockedOfficeDoorCutsTheOfficeOffTheMesh) {
     lock.transform().SetPosition({5.0f, 4.0f, 150.0f});
     lock.AddComponent<engine::NavMeshObstacle>().size = {6.0f, 8.0f, 2.0f};
     engine::RunFrame(ctx_, 1.0f / 60.0f);
-    const auto end = PathEnd(fixedPlaces::detentionSpot);
+    const auto end = PathEnd(rules::detentionSpot);
     ASSERT_TRUE(end.has_value());
     EXPECT_LT(end->z, 150.0f) << "the path went through the locked office door";
 }

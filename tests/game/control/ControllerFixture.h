@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "content/levels/LevelMap.h"
+#include "content/scenes/CastBuilders.h"
+#include "content/scenes/CastContext.h"
 #include "engine/core/Context.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -23,8 +26,9 @@
 
 namespace game::test {
 
-/// A controller with its counters, slots and marker, a player, a teacher and four gates, in a
-/// headless game with scripted input and a store of its own. Nothing starts until Frame().
+/// The school's controller, player, HUD, pause menu and hearing teacher as its cast builders
+/// make them, with four gates and a bare principal, in a headless game with scripted input and
+/// a store of its own. Nothing starts until Frame().
 class ControllerFixture : public ::testing::Test {
 public:
     explicit ControllerFixture(const std::string& mode = "story") {
@@ -36,41 +40,29 @@ public:
         ctx.log.SetSink([](engine::Log::Level, std::string_view) {});
 
         ctx.world.BeginConstruction();
-        engine::GameObject& object = ctx.world.CreateObject("Game Controller");
-        gc = &object.AddComponent<GameControllerScript>();
-        gc->notebookCount = &Labelled("NotebookCount");
-        gc->schoolWorkCount = &Labelled("SchoolWorkCount");
-        gc->itemText = &Labelled("ItemName");
-        for (std::size_t slot = 0; slot < gc->itemSlot.size(); ++slot) {
-            gc->itemSlot[slot] = &ctx.world.CreateObject("Slot" + std::to_string(slot))
-                                      .AddComponent<engine::RawImage>();
-        }
-        gc->itemSelect = &ctx.world.CreateObject("Marker").AddComponent<engine::RectTransform>();
+        // The level's objects the cast wires in, then the school's own cast builders.
+        for (int gate = 0; gate < 4; ++gate) Gate("entrance_" + std::to_string(gate));
+        ctx.world.CreateObject("Player").transform().SetPosition({0.0f, 4.0f, 0.0f});
+        principal = &ctx.world.CreateObject("Rizadorer ad uda Rizaz");
+        CastContext cast{ctx, map};
+        CastController(cast);
+        CastPlayer(cast);
+        CastHud(cast);
+        CastPauseMenu(cast);
+        CastHearingTeacher(cast);
+        gc = cast.controller;
+        player = cast.player;
+        teacher = gc->obrikScrpt.get();
+        gc->principal = principal;
+        pauseMenu = gc->pauseMenu.get();
+        // Pictures a test can tell apart; every slot starts with the empty one, as in the school.
+        gc->itemTextures.clear();
         for (int id = 0; id < GameControllerScript::kItemCount; ++id) {
             auto picture = std::make_shared<engine::Texture>();
             picture->name = "item" + std::to_string(id);
             gc->itemTextures.push_back(picture);
         }
-        // As the scene shows them: every slot starts with the empty picture.
         for (auto& slot : gc->itemSlot) slot->texture = gc->itemTextures[0];
-        engine::GameObject& body = ctx.world.CreateObject("Player");
-        body.transform().SetPosition({0.0f, 4.0f, 0.0f});
-        player = &body.AddComponent<PlayerScript>();
-        player->maxStamina = 100.0f;
-        player->gc = gc;
-        gc->player = player;
-        gc->playerTransform = &body;
-        teacher = &ctx.world.CreateObject("Obrik").AddComponent<ObrikScript>();
-        gc->obrikScrpt = teacher;
-        gc->entrance_0 = &Gate("entrance_0");
-        gc->entrance_1 = &Gate("entrance_1");
-        gc->entrance_2 = &Gate("entrance_2");
-        gc->entrance_3 = &Gate("entrance_3");
-        principal = &ctx.world.CreateObject("Rizadorer ad uda Rizaz");
-        gc->principal = principal;
-        pauseMenu = &ctx.world.CreateObject("PauseMenu");
-        pauseMenu->SetActive(false);
-        gc->pauseMenu = pauseMenu;
         ctx.world.EndConstruction();
     }
 
@@ -86,6 +78,7 @@ public:
     float Marker() const { return gc->itemSelect->anchoredPosition.x; }
 
     engine::Context ctx;
+    LevelMap map;
     std::unique_ptr<engine::PrefsStore> prefs = std::make_unique<engine::PrefsStore>(
         std::filesystem::path(::testing::TempDir()) / "chalkdust-controller-tests", ctx.log);
     engine::Input input{ctx};
@@ -97,13 +90,8 @@ public:
     engine::GameObject* pauseMenu = nullptr;
 
 private:
-    engine::Text& Labelled(const std::string& name) {
-        return ctx.world.CreateObject(name).AddComponent<engine::Text>();
-    }
-    EntranceScript& Gate(const std::string& name) {
-        engine::GameObject& gate = ctx.world.CreateObject(name);
-        gate.transform().SetPosition({0.0f, 10.0f, 0.0f});
-        return gate.AddComponent<EntranceScript>();
+    void Gate(const std::string& name) {
+        ctx.world.CreateObject(name).transform().SetPosition({0.0f, 10.0f, 0.0f});
     }
 };
 

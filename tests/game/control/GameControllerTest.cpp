@@ -255,6 +255,7 @@ TEST_F(GameControllerTest, TheFinaleFlashesUntilTheEndingTurnsTheLightsBlack) {
 }
 
 TEST_F(GameControllerTest, AnEmptyFinalePaletteKeepsTheLight) {
+    gc->colorFinale.clear();  // the school has a palette
     Frame();
     const engine::Vec4 before = ctx.scenes.renderSettings().ambientLight;
     gc->StartLighting();

@@ -4,6 +4,9 @@
 
 #include <memory>
 
+#include "content/levels/LevelMap.h"
+#include "content/scenes/CastBuilders.h"
+#include "content/scenes/CastContext.h"
 #include "engine/core/Context.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -18,8 +21,9 @@
 
 namespace game::test {
 
-/// A player on its capsule facing +z at height 4, in a game with scripted input and no
-/// physics world (the capsule moves freely). Frame 1 starts it.
+/// The school's player on its capsule, as its cast builder makes it, facing +z at height 4 with
+/// its camera, in a game with scripted input and no physics world (the capsule moves freely).
+/// Frame 1 starts it.
 class PlayerFixture : public ::testing::Test {
 public:
     static constexpr float kDt = 1.0f / 60.0f;
@@ -29,20 +33,17 @@ public:
         ctx.systems.push_back(&input);
         ctx.log.SetSink([](engine::Log::Level, std::string_view) {});
         ctx.world.BeginConstruction();
-        body = &ctx.world.CreateObject("Player");
-        body->transform().SetPosition({0.0f, 4.0f, 0.0f});
-        capsule = &body->AddComponent<engine::CharacterController>();
-        player = &body->AddComponent<PlayerScript>();
-        player->cc = capsule;
-        player->walkSpeed = 10.0f;
-        player->runSpeed = 16.0f;
-        player->maxStamina = 100.0f;
-        player->staminaRate = 10.0f;
+        ctx.world.CreateObject("Player").transform().SetPosition({0.0f, 4.0f, 0.0f});
+        door = &ctx.world.CreateObject("Door_PrincipalsOffice_Trigger").AddComponent<DoorScript>();
+        // The school's own player and camera, without a controller.
+        CastContext cast{ctx, map};
+        CastPlayer(cast);
+        player = cast.player;
+        body = &player->gameObject();
+        capsule = player->cc.get();
         bar = &ctx.world.CreateObject("Stamina").AddComponent<engine::Slider>();
         bar->maxValue = 100.0f;
         player->staminaBar = bar;
-        door = &ctx.world.CreateObject("Door_PrincipalsOffice").AddComponent<DoorScript>();
-        player->door = door;
         magic = &ctx.world.CreateObject("MagicStudent").AddComponent<MagicStudentHelper>();
         player->msh = magic;
         ctx.world.EndConstruction();
@@ -61,6 +62,7 @@ public:
     }
 
     engine::Context ctx;
+    LevelMap map;
     engine::Input input{ctx};
     engine::ScriptedDevice device{input};
     engine::GameObject* body = nullptr;

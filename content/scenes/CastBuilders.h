@@ -1,0 +1,41 @@
+#pragma once
+
+namespace game {
+
+struct CastContext;
+
+// The school's cast, one builder per part, each in its own file (ControllerCast.cpp,
+// PrincipalCast.cpp, ...). BuildSchoolCast runs them in this order: the controller first, as
+// everybody reports to it, then the player and its camera, which the interface and the
+// characters wire into.
+
+/// "Game Controller": the controller, the pointer lock, the music, the clips and looks of the
+/// phases, the gates, the exit's swinging doors and the objects the phases show.
+void CastController(CastContext& cast);
+/// "Player" at the map's start with its capsule, and "Main Camera" following it.
+void CastPlayer(CastContext& cast);
+/// The HUD canvas, the high-score notice, the rope screen and the touch controls' canvases.
+void CastHud(CastContext& cast);
+/// "PauseMenu", hidden until the game pauses.
+void CastPauseMenu(CastContext& cast);
+/// "Obrik", the hearing teacher, present from the start.
+void CastHearingTeacher(CastContext& cast);
+/// "ObrikRunning", the paper-chasing teacher; its schoolwork side comes with AddSchoolwork.
+void CastRunningTeacher(CastContext& cast);
+/// The principal, with the picture the finale swaps.
+void CastPrincipal(CastContext& cast);
+void CastReduzu(CastContext& cast);
+void CastMagicStudent(CastContext& cast);
+void CastCrafters(CastContext& cast);
+void CastTestAgent(CastContext& cast);
+/// "Dizez Ezodu", the sweeper.
+void CastSweeper(CastContext& cast);
+/// "Vureruvi" and its rope game.
+void CastVureruvi(CastContext& cast);
+/// "1ro Vizur", Zurud Uduve, who pushes the player.
+void CastZurudUduve(CastContext& cast);
+/// The still figures: the tutor teacher with its voice, the sleeping principal, the ending
+/// teacher.
+void CastFigures(CastContext& cast);
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "content/scenes/CastContext.h"
+
+#include <string>
+
+#include "content/Tuning.h"
+#include "content/levels/LevelMap.h"
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+engine::GameObject* CastContext::Level(std::string_view name) const {
+    engine::GameObject* found = ctx.world.Find(name);
+    if (found == nullptr) {
+        ctx.log.Warning("school cast: no object \"" + std::string(name) +
+                        "\" in the level; its references stay empty");
+    }
+    return found;
+}
+
+engine::GameObject& CastContext::LevelOrNew(std::string_view name) const {
+    if (engine::GameObject* found = ctx.world.Find(name)) return *found;
+    engine::GameObject& made = ctx.world.CreateObject(std::string(name));
+    if (const PlacedObject* placed = map.FindObject(name)) {
+        made.transform().SetPosition(placed->position);
+        made.transform().SetEulerAngles({0.0f, placed->yaw, 0.0f});
+    }
+    return made;
+}
+
+engine::GameObject& CastContext::Character(std::string_view name) const {
+    engine::GameObject& object = LevelOrNew(name);
+    object.layer = tuning::layers::characters;
+    return object;
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+class NavMeshAgent;
+struct AudioClip;
+}  // namespace engine
+
+namespace game {
+
+// Small parts every cast builder uses.
+
+/// The object's component of this kind, added if it has none: a level may have made it.
+template <class T>
+T& ComponentOn(engine::GameObject& object) {
+    if (T* existing = object.GetComponent<T>()) return *existing;
+    return object.AddComponent<T>();
+}
+
+/// A source heard the same everywhere: music, voices and the controller's own sounds.
+engine::AudioSource& FlatSource(engine::GameObject& object, std::shared_ptr<engine::AudioClip> clip,
+                                bool loop, engine::AudioGroup group);
+
+/// A character's navigation agent with the school's agent size, at `speed`.
+engine::NavMeshAgent& CharacterAgent(engine::GameObject& character, float speed);
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "content/levels/CharacterNames.h"
+#include "content/scenes/CastBuilders.h"
+#include "content/scenes/CastContext.h"
+#include "content/scenes/CastParts.h"
+#include "game/characters/PlaytimeScript.h"
+#include "game/control/GameControllerScript.h"
+#include "game/player/PlayerScript.h"
+
+namespace game {
+
+void CastVureruvi(CastContext& cast) {
+    engine::GameObject& vureruvi = cast.Character(characterNames::ropeSkipper);
+    auto& playtime = ComponentOn<PlaytimeScript>(vureruvi);
+    cast.controller->playtimeScript = &playtime;
+    cast.player->playtime = &playtime;
+}
+
+}  // namespace game
