@@ -52,7 +52,7 @@ void PlayerEffects::CheckRopeHold() {
     if (!player_.jumpRope) return;
     if (glm::distance(player_.transform().position(), player_.frozenPosition) >=
         kRopeBreakDistance) {
-        player_.DeactivateJumpRope();
+        EndRopeGame();
     }
 }
 
