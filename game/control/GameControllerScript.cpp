@@ -1,21 +1,26 @@
 #include "game/control/GameControllerScript.h"
 
-#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Inspector.h"
-#include "engine/input/Input.h"
-#include "engine/nav/NavMeshAgent.h"
 #include "engine/prefs/PrefsStore.h"
-#include "engine/render/SpriteRenderer.h"
+#include "game/Switches.h"
+#include "game/Wiring.h"
 #include "game/characters/FirstPrizeScript.h"
 #include "game/characters/PlaytimeScript.h"
-#include "game/characters/PrincipalScript.h"
+#include "game/control/EndingMotions.h"
+#include "game/control/GameOverCountdown.h"
+#include "game/control/ItemInventory.h"
+#include "game/control/LearningState.h"
+#include "game/control/PauseState.h"
+#include "game/control/PhaseSteps.h"
+#include "game/control/PointerLock.h"
+#include "game/control/ProgressCounters.h"
 #include "game/player/CursorControllerScript.h"
 #include "game/player/PlayerScript.h"
-#include "game/rules/GameRules.h"
 #include "game/teacher/ObrikScript.h"
 #include "game/world/EntranceScript.h"
 
@@ -23,42 +28,7 @@ namespace game {
 
 namespace {
 
-constexpr int kStoryTarget = 7;
-constexpr float kFinaleFlagDelay = 0.05f;
-constexpr float kLightingPeriod = 0.3f;
-constexpr float kLoudVolume = 0.8f;
-constexpr float kRunningTeacherChaseSpeed = 10.0f;
-constexpr float kPrincipalFinaleSpeed = 17.0f;
-constexpr float kFullStamina = 100.0f;
 constexpr float kGameOverStart = 0.5f;
-constexpr float kFarClipPerDelay = 400.0f;
-constexpr float kEndingWalkSpeed = 3.0f;
-// Sixty frames of 1/60 s are a second: float steps leave the countdown a hair above 0.
-constexpr float kCountdownTolerance = 1e-6f;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-bool Shown(const engine::Ref<engine::GameObject>& object) {
-    return object && object->activeSelf();
-}
-
-void Lower(const engine::Ref<EntranceScript>& entrance) {
-    if (entrance) entrance->Lower();
-}
-
-void Raise(const engine::Ref<EntranceScript>& entrance) {
-    if (entrance) entrance->Raise();
-}
-
-void Play(const engine::Ref<engine::AudioSource>& source) {
-    if (source) source->Play();
-}
-
-void Stop(const engine::Ref<engine::AudioSource>& source) {
-    if (source) source->Stop();
-}
 
 /// A template field lists whether the scene gave one; templates have no name of their own.
 engine::FieldValue TemplateValue(const engine::Template& t) {
@@ -186,10 +156,10 @@ void GameControllerScript::Inspect(engine::Inspector& in) {
 }
 
 void GameControllerScript::Start() {
-    if (camera) cullingMask = camera->cullingMask;
+    if (Wired(*this, camera, "camera")) cullingMask = camera->cullingMask;
     audioDevice = gameObject().GetComponent<engine::AudioSource>();
     mode = context().prefs != nullptr ? context().prefs->GetString("CurrentMode") : "";
-    if (IsEndless() && obrikScrpt) obrikScrpt->endless = true;
+    if (IsEndless() && Wired(*this, obrikScrpt, "obrikScrpt")) obrikScrpt->endless = true;
     Play(schoolMusic);
     LockMouse();
     UpdateNotebookCount();
@@ -200,14 +170,15 @@ void GameControllerScript::Start() {
     Show(TestEnemy, true);
     Show(magicStudentHelper, true);
     Show(redUzu, true);
+    // Every game starts with a quarter.
     CollectItem(5);
 }
 
 void GameControllerScript::Update() {
     HandleInputAndTime();
     CheckStaminaWarning();
-    if (player && player->gameOver) RunGameOver();
-    RunEndingMotions();
+    if (Wired(*this, player, "player") && player->gameOver) GameOverCountdown(*this).Step();
+    EndingMotions(*this).Step();
 }
 
 float GameControllerScript::TimeScale() const {
@@ -218,50 +189,24 @@ void GameControllerScript::SetTimeScale(float scale) {
     context().time.timeScale = scale;
 }
 
+engine::AudioSource* GameControllerScript::Device() {
+    return Wired(*this, audioDevice, "audioDevice") ? audioDevice.get() : nullptr;
+}
+
 void GameControllerScript::HandleInputAndTime() {
+    // Learning suspends every key of the step, the pause included.
     if (learningActive) {
-        if (TimeScale() != 0.0f) SetTimeScale(0.0f);
+        LearningState(*this).HoldTime();
         return;
     }
     const engine::Input* input = context().input;
-    if (input != nullptr && input->GetButtonDown("Pause")) {
-        if (gamePaused) {
-            UnpauseGame();
-        } else {
-            PauseGame();
-        }
-    }
-    if (input != nullptr && gamePaused && input->GetKeyDown(engine::Key::Y)) {
-        ExitGame();
-    } else if (input != nullptr && gamePaused && input->GetKeyDown(engine::Key::N)) {
-        UnpauseGame();
-    }
-    if (!gamePaused && TimeScale() != 1.0f) SetTimeScale(1.0f);
-    if (input != nullptr) HandleItemKeys();
-}
-
-void GameControllerScript::HandleItemKeys() {
-    const engine::Input& input = *context().input;
-    const float wheel = input.GetAxis("Mouse ScrollWheel");
-    if (wheel > 0.0f && TimeScale() != 0.0f) {
-        DecreaseItemSelection();
-    } else if (wheel < 0.0f && TimeScale() != 0.0f) {
-        IncreaseItemSelection();
-    }
-    if (TimeScale() == 0.0f) return;
-    constexpr std::array<engine::Key, kSlotCount> slotKeys{engine::Key::Alpha1, engine::Key::Alpha2,
-                                                           engine::Key::Alpha3};
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (input.GetKeyDown(slotKeys[static_cast<std::size_t>(slot)])) {
-            itemSelected = slot;
-            UpdateItemSelection();
-            return;
-        }
-    }
+    PauseState(*this).HandleKeys(input);
+    if (input != nullptr) ItemInventory(*this).HandleKeys(*input);
 }
 
 void GameControllerScript::CheckStaminaWarning() {
-    if (!player) return;
+    if (!Wired(*this, player, "player")) return;
+    // Exactly 0 changes nothing, so the warning does not flicker at the edge.
     if (player->stamina < 0.0f && warning && !Shown(warning)) {
         Show(warning, true);
     } else if (player->stamina > 0.0f && Shown(warning)) {
@@ -269,316 +214,112 @@ void GameControllerScript::CheckStaminaWarning() {
     }
 }
 
-void GameControllerScript::RunGameOver() {
-    engine::PrefsStore* prefs = context().prefs;
-    const int highBooks = prefs != nullptr ? prefs->GetInt("HighBooks") : 0;
-    if (IsEndless() && notebooks > highBooks && highScoreText && !Shown(highScoreText)) {
-        Show(highScoreText, true);
-    }
-    SetTimeScale(0.0f);
-    gameOverDelay -= 0.5f * context().time.unscaledDeltaTime();
-    if (camera) camera->farClipPlane = gameOverDelay * kFarClipPerDelay;
-    if (audioDevice) audioDevice->PlayOneShot(aud_buzz);
-    if (gameOverDelay > kCountdownTolerance) return;
-    if (IsEndless() && prefs != nullptr) {
-        if (notebooks > highBooks) prefs->SetInt("HighBooks", notebooks);
-        prefs->SetInt("CurrentBooks", notebooks);
-    }
-    SetTimeScale(1.0f);
-    context().scenes.LoadScene("GameOver");
-}
-
-void GameControllerScript::RunEndingMotions() {
-    if (rotatingCameraInEnding) TurnPlayerTowards(rotateDirection);
-    if (rotatingCameraBackInEnding) TurnPlayerTowards(rotateBackDirection);
-    const float dt = context().time.deltaTime();
-    if (movePlayerByHimself && playerTransform) {
-        playerTransform->transform().Translate({0.0f, 0.0f, -kEndingWalkSpeed * dt});
-    }
-    if (endingObrikMoving && obrikEnding) {
-        obrikEnding->transform().Translate({0.0f, 0.0f, kEndingWalkSpeed * dt});
-    }
-    if (playerTeleportedEnding && playerTransform) {
-        playerTransform->transform().SetPosition(rules::endingSpot);
-    }
-}
-
-void GameControllerScript::TurnPlayerTowards(engine::Vec3 euler) {
-    if (!playerTransform) return;
-    engine::Transform& body = playerTransform->transform();
-    const float weight = std::clamp(context().time.deltaTime() * speed, 0.0f, 1.0f);
-    body.SetRotation(engine::NLerp(body.rotation(), engine::EulerToQuat(euler), weight));
-    if (rotateConstantly && !rotate) body.Rotate({0.0f, RotateAmount, 0.0f});
-}
-
 void GameControllerScript::UpdateNotebookCount() {
-    if (notebookCount) {
-        notebookCount->text =
-            std::to_string(notebooks) + (IsStory() ? "/7 SchoolWorks" : " SchoolWorks");
-    }
-    if (notebooks == kStoryTarget && IsStory()) ActivateChaseMode();
+    ProgressCounters(*this).ShowNotebooks();
 }
 
 void GameControllerScript::UpdateSchoolWorkCount() {
-    if (schoolWorkCount) {
-        schoolWorkCount->text = std::to_string(schoolWorks) +
-                                (IsStory() ? "/7 SchoolWorks Collected" : " SchoolWorks Collected");
-    }
-    if (schoolWorks == kStoryTarget && IsStory()) ActivateFinaleMode();
+    ProgressCounters(*this).ShowSchoolWorks();
 }
 
 void GameControllerScript::CollectNotebook() {
-    notebooks += 1;
-    UpdateNotebookCount();
+    ProgressCounters(*this).CountNotebook();
 }
 
 void GameControllerScript::CollectSchoolWork() {
-    schoolWorks += 1;
-    UpdateSchoolWorkCount();
+    ProgressCounters(*this).CountSchoolWork();
 }
 
 void GameControllerScript::ActivateSpoopMode() {
-    spoopMode = true;
-    Lower(entrance_0);
-    Lower(entrance_1);
-    Lower(entrance_2);
-    Lower(entrance_3);
-    Show(obrikTutor, false);
-    if (audioDevice) audioDevice->PlayOneShot(aud_Hang);
-    Stop(learnMusic);
-    Stop(schoolMusic);
+    PhaseSteps(*this).StartHunt();
 }
 
 void GameControllerScript::ActivateChaseMode() {
-    Invoke(&GameControllerScript::StartFinaleMode, kFinaleFlagDelay);
-    UpdateSchoolWorkCount();
-    Lower(entrance_0);
-    Lower(entrance_1);
-    Lower(entrance_2);
-    Lower(entrance_3);
-    Show(sunsetLight, true);
-    engine::RenderSettings& look = context().scenes.renderSettings();
-    look.ambientLight = sunsetColor;
-    look.skybox = sunsetBox;
-    // The running teacher's agent is its own object's, whether or not it has started yet.
-    if (obrikRunning) {
-        if (auto* agent = obrikRunning->GetComponent<engine::NavMeshAgent>()) {
-            agent->speed = kRunningTeacherChaseSpeed;
-        }
-    }
-    Show(principalSleeping, false);
-    Show(principal, true);
-    Show(TestEnemy, false);
-    Show(magicStudentHelper, false);
-    Show(redUzu, false);
+    PhaseSteps(*this).StartChase();
 }
 
 void GameControllerScript::StartFinaleMode() {
-    finaleMode = true;
+    PhaseSteps(*this).SetFinaleFlag();
 }
 
 void GameControllerScript::ActivateFinaleMode() {
-    StartLighting();
-    if (audioDevice) {
-        audioDevice->clip = aud_MusicFinal;
-        audioDevice->loop = true;
-        audioDevice->Play();
-        audioDevice->PlayOneShot(aud_Final, kLoudVolume);
-    }
-    Show(obrikRunning, false);
-    if (principal) {
-        engine::NavMeshAgent* agent = nullptr;
-        if (auto* script = principal->GetComponent<PrincipalScript>()) agent = script->agent.get();
-        if (agent == nullptr) agent = principal->GetComponent<engine::NavMeshAgent>();
-        if (agent != nullptr) agent->speed = kPrincipalFinaleSpeed;
-        const auto& children = principal->transform().children();
-        if (!children.empty()) {
-            if (auto* picture =
-                    children.front()->gameObject().GetComponent<engine::SpriteRenderer>()) {
-                picture->sprite = obrikRidingSprite;
-            }
-        }
-    }
-    Show(bsodasForChasing, true);
-    Raise(entrance_1);
-    Raise(entrance_2);
-    Raise(entrance_3);
+    PhaseSteps(*this).StartFinale();
 }
 
 void GameControllerScript::StartLighting() {
-    engine::RenderSettings& look = context().scenes.renderSettings();
-    // An empty list keeps the light as it is rather than reading past the end.
-    if (!colorFinale.empty()) {
-        const int pick = context().random.Range(0, static_cast<int>(colorFinale.size()));
-        look.ambientLight = colorFinale[static_cast<std::size_t>(pick)];
-    }
-    if (endingActivated) {
-        look.ambientLight = {0.0f, 0.0f, 0.0f, 1.0f};
-        return;
-    }
-    Invoke(&GameControllerScript::StartLighting, kLightingPeriod);
+    PhaseSteps(*this).Flash();
 }
 
 void GameControllerScript::ExitReached() {
-    const int before = exitsReached;
-    exitsReached += 1;
-    const bool sound = before == 0 || exitsReached == 2 || exitsReached == 3;
-    if (sound && audioDevice) audioDevice->PlayOneShot(aud_Switch, kLoudVolume);
-    if (exitsReached == 3) Raise(entrance_0);
+    PhaseSteps(*this).CountExit();
 }
 
 void GameControllerScript::GetAngry(float value) {
-    if (!spoopMode) ActivateSpoopMode();
-    if (!obrikScrpt) return;
-    const float anger = std::max(obrikScrpt->obrikAnger + value, 0.5f);
-    obrikScrpt->obrikAnger = anger;
-    obrikScrpt->obrikWait = 3.0f - (anger * 3.0f) / (anger + 2.0f / obrikScrpt->obrikSpeedScale);
+    PhaseSteps(*this).Anger(value);
 }
 
 void GameControllerScript::ActivateLearningGame() {
-    learningActive = true;
-    UnlockMouse();
-    Show(Mobile, false);
-    Stop(tutorObrik);
-    if (!spoopMode) {
-        Stop(schoolMusic);
-        Play(learnMusic);
-    }
+    LearningState(*this).Activate();
 }
 
 void GameControllerScript::DeactivateLearningGame(engine::Ref<engine::GameObject> subject) {
-    if (camera) camera->cullingMask = cullingMask;
-    learningActive = false;
-    Show(Mobile, true);
-    if (subject) context().world.Destroy(*subject);
-    LockMouse();
-    if (player && player->stamina < kFullStamina) player->stamina = kFullStamina;
-    if (!spoopMode) {
-        Play(schoolMusic);
-        Stop(learnMusic);
-    }
-    if (notebooks == kStoryTarget && IsStory()) {
-        if (audioDevice) audioDevice->PlayOneShot(aud_AllNotebooks, kLoudVolume);
-        Stop(schoolMusic);
-        if (audioDevice) {
-            audioDevice->clip = aud_MusicEscape;
-            audioDevice->loop = true;
-            audioDevice->Play();
-        }
-    }
+    LearningState(*this).Deactivate(std::move(subject));
 }
 
 void GameControllerScript::LockMouse() {
-    if (learningActive) return;
-    if (cursorController) cursorController->LockCursor();
-    mouseLocked = true;
-    Show(reticle, true);
+    PointerLock(*this).Lock();
 }
 
 void GameControllerScript::UnlockMouse() {
-    if (cursorController) cursorController->UnlockCursor();
-    mouseLocked = false;
-    Show(reticle, false);
+    PointerLock(*this).Unlock();
 }
 
 void GameControllerScript::PauseGame() {
-    if (learningActive) return;
-    Show(Mobile, false);
-    UnlockMouse();
-    SetTimeScale(0.0f);
-    gamePaused = true;
-    Show(pauseMenu, true);
+    PauseState(*this).Pause();
 }
 
 void GameControllerScript::UnpauseGame() {
-    SetTimeScale(1.0f);
-    gamePaused = false;
-    Show(Mobile, true);
-    Show(pauseMenu, false);
-    LockMouse();
+    PauseState(*this).Unpause();
 }
 
 void GameControllerScript::ExitGame() {
-    context().scenes.LoadScene("MainMenu");
+    PauseState(*this).ExitGame();
 }
 
 void GameControllerScript::CollectItem(int item_ID) {
-    if (item_ID < 0 || item_ID >= kItemCount) {
-        context().log.Warning("CollectItem: no item " + std::to_string(item_ID) + " (ids 0..10)");
-        return;
-    }
-    int slot = itemSelected;
-    for (int i = 0; i < kSlotCount; ++i) {
-        if (item[static_cast<std::size_t>(i)] == 0) {
-            slot = i;
-            break;
-        }
-    }
-    if (slot < 0 || slot >= kSlotCount) return;
-    item[static_cast<std::size_t>(slot)] = item_ID;
-    SetSlotPicture(slot, item_ID);
-    UpdateItemName();
+    ItemInventory(*this).Collect(item_ID);
 }
 
 void GameControllerScript::LoseItem(int id) {
-    if (id < 0 || id >= kSlotCount) {
-        context().log.Warning("LoseItem: no slot " + std::to_string(id) + " (slots 0..2)");
-        return;
-    }
-    item[static_cast<std::size_t>(id)] = 0;
-    SetSlotPicture(id, 0);
-    UpdateItemName();
+    ItemInventory(*this).Lose(id);
 }
 
 void GameControllerScript::ResetItem() {
-    LoseItem(itemSelected);
+    ItemInventory(*this).LoseSelected();
 }
 
 void GameControllerScript::IncreaseItemSelection() {
-    itemSelected += 1;
-    if (itemSelected >= kSlotCount) itemSelected = 0;
-    PlaceSelectionMarker();
-    UpdateItemName();
+    ItemInventory(*this).SelectNext();
 }
 
 void GameControllerScript::DecreaseItemSelection() {
-    itemSelected -= 1;
-    if (itemSelected < 0) itemSelected = kSlotCount - 1;
-    PlaceSelectionMarker();
-    UpdateItemName();
+    ItemInventory(*this).SelectPrevious();
 }
 
 void GameControllerScript::UpdateItemSelection() {
-    PlaceSelectionMarker();
-    UpdateItemName();
+    ItemInventory(*this).ShowSelection();
 }
 
 void GameControllerScript::UpdateItemName() {
-    if (!itemText || itemSelected < 0 || itemSelected >= kSlotCount) return;
-    const int id = item[static_cast<std::size_t>(itemSelected)];
-    itemText->text = ItemName(id);
+    ItemInventory(*this).ShowName();
 }
 
 std::string GameControllerScript::ItemName(int id) const {
-    if (id < 0 || id >= kItemCount) return "";
-    return itemNames[static_cast<std::size_t>(id)];
+    return ItemInventory::Name(*this, id);
 }
 
 int GameControllerScript::ItemSelectOffset(int slot) const {
-    return itemSelectOffset[static_cast<std::size_t>(std::clamp(slot, 0, kSlotCount - 1))];
-}
-
-void GameControllerScript::SetSlotPicture(int slot, int id) {
-    const auto& picture = itemSlot[static_cast<std::size_t>(slot)];
-    if (!picture) return;
-    const auto index = static_cast<std::size_t>(id);
-    picture->texture = index < itemTextures.size() ? itemTextures[index] : nullptr;
-}
-
-void GameControllerScript::PlaceSelectionMarker() {
-    if (!itemSelect || itemSelected < 0 || itemSelected >= kSlotCount) return;
-    const auto x = static_cast<float>(itemSelectOffset[static_cast<std::size_t>(itemSelected)]);
-    itemSelect->anchoredPosition = {x, kItemSelectY};
+    return ItemInventory::MarkerOffset(*this, slot);
 }
 
 }  // namespace game

@@ -35,6 +35,10 @@ class PlaytimeScript;
 /// (hunt, chase, finale, escape), the learning state that stops time, pause, the game-over
 /// countdown with the endless high score, the pointer lock, the music and the item slots.
 /// Lives on the object named "Game Controller"; everything else reports to it.
+///
+/// The component holds the data and the operations others call; the behaviour lives in one
+/// helper per concern (ProgressCounters, PhaseSteps, LearningState, PauseState, PointerLock,
+/// GameOverCountdown, ItemInventory, EndingMotions), each working on these fields in place.
 class GameControllerScript : public engine::Component {
 public:
     /// Every slot picture and name is indexed by item id 0..10; 0 is an empty slot.
@@ -42,6 +46,10 @@ public:
     static constexpr int kSlotCount = 3;
     /// The marker's y in every slot [canvas units].
     static constexpr float kItemSelectY = -57.5f;
+    /// Notebooks, then schoolworks, that move a story game on.
+    static constexpr int kStoryTarget = 7;
+    /// Volume of the controller's announcing one-shots.
+    static constexpr float kLoudVolume = 0.8f;
 
     std::string_view TypeName() const override { return "GameControllerScript"; }
     void Inspect(engine::Inspector& in) override;
@@ -209,18 +217,23 @@ public:
     int ItemSelectOffset(int slot) const;
 
 private:
+    friend class EndingMotions;
+    friend class GameOverCountdown;
+    friend class ItemInventory;
+    friend class LearningState;
+    friend class PauseState;
+    friend class PhaseSteps;
+    friend class PointerLock;
+    friend class ProgressCounters;
+
     void HandleInputAndTime();
-    void HandleItemKeys();
     void CheckStaminaWarning();
-    void RunGameOver();
-    void RunEndingMotions();
-    void TurnPlayerTowards(engine::Vec3 euler);
-    void SetSlotPicture(int slot, int id);
-    void PlaceSelectionMarker();
     bool IsStory() const { return mode == "story"; }
     bool IsEndless() const { return mode == "endless"; }
     float TimeScale() const;
     void SetTimeScale(float scale);
+    /// The controller's own source, or null (reported once) when its object has none.
+    engine::AudioSource* Device();
 };
 
 }  // namespace game

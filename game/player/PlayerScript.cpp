@@ -2,20 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Inspector.h"
-#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/Wiring.h"
 #include "game/characters/MagicStudentHelper.h"
 #include "game/characters/PlaytimeScript.h"
 #include "game/characters/ReduzuScript.h"
 #include "game/control/GameControllerScript.h"
-#include "game/rules/GameRules.h"
+#include "game/player/PlayerCatch.h"
+#include "game/player/PlayerDetention.h"
+#include "game/player/PlayerEffects.h"
+#include "game/player/PlayerGuilt.h"
+#include "game/player/PlayerStamina.h"
+#include "game/player/PlayerTie.h"
 #include "game/teacher/ObrikRunningScript.h"
 #include "game/teacher/ObrikScript.h"
 #include "game/world/DoorScript.h"
@@ -23,34 +29,8 @@
 namespace game {
 
 namespace {
-
-constexpr float kRunningGuilt = 0.1f;
 constexpr float kMovingSpeed = 0.1f;
-constexpr float kExhaustionPenalty = -5.0f;
-constexpr float kRopeBreakDistance = 1.0f;
-constexpr float kContactHold = 1.0f;
-constexpr float kTieCooldown = 30.0f;
-constexpr float kTieSeconds = 15.0f;
-constexpr float kBootsSeconds = 15.0f;
-constexpr float kUnstickSeconds = 0.1f;
-constexpr float kMagicCooldownMargin = 15.0f;
-constexpr float kRestoredWalkSpeed = 10.0f;
-constexpr float kRestoredRunSpeed = 16.0f;
-constexpr float kSweepSteering = 0.3f;
-constexpr float kHugPush = 1.2f;
-constexpr float kHugReach = 3.0f;
-constexpr float kHuggerMinSpeed = 5.0f;
 constexpr float kShortestDirection = 0.00001f;
-constexpr int kMaxDetentions = 4;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void Disable(const engine::Ref<engine::Canvas>& canvas) {
-    if (canvas) canvas->SetEnabled(false);
-}
-
 }  // namespace
 
 void PlayerScript::Inspect(engine::Inspector& in) {
@@ -125,32 +105,25 @@ void PlayerScript::Start() {
 }
 
 void PlayerScript::Update() {
+    // The capsule never climbs, falls or jumps.
     engine::Vec3 position = transform().position();
     position.y = height;
     transform().SetPosition(position);
 
     MouseMove();
     PlayerMove();
-    StaminaCheck();
-    GuiltCheck();
+    PlayerStamina(*this).Check();
+    PlayerGuilt(*this).Decay();
 
-    if (cc && cc->velocity() != engine::Vec3{0.0f} && gc) gc->LockMouse();
-    if (jumpRope && glm::distance(transform().position(), frozenPosition) >= kRopeBreakDistance) {
-        DeactivateJumpRope();
-    }
-    const float dt = context().time.deltaTime();
-    if (sweepingFailsave > 0.0f) {
-        sweepingFailsave -= dt;
-    } else {
-        sweeping = false;
-        hugging = false;
-    }
-    if (tieCooldown > 0.0f) tieCooldown -= dt;
-    if (tieCooldown <= 0.0f) tieCooldown = 0.0f;
+    if (cc && cc->velocity() != engine::Vec3{0.0f} && Wired(*this, gc, "gc")) gc->LockMouse();
+    PlayerEffects effects(*this);
+    effects.CheckRopeHold();
+    effects.CountDownContact();
+    PlayerTie(*this).CountDownCooldown();
 }
 
 void PlayerScript::LateUpdate() {
-    if (teleportingToDet) transform().SetPosition(rules::detentionSpot);
+    PlayerDetention(*this).Hold();
 }
 
 void PlayerScript::MouseMove() {
@@ -158,14 +131,15 @@ void PlayerScript::MouseMove() {
     playerRotation = engine::EulerToQuat({euler.x, euler.y, fliparoo});
     const engine::Input* input = context().input;
     const float look = input != nullptr ? input->GetAxis("Mouse X") : 0.0f;
+    // No frame time: turning follows the pointer, and stops with the time scale at 0.
     engine::Vec3 turned = engine::QuatToEuler(playerRotation);
     turned.y += look * mouseSensitivity * context().time.timeScale * flipaturn;
     playerRotation = engine::EulerToQuat(turned);
     transform().SetRotation(playerRotation);
 }
 
-float PlayerScript::CapsuleSpeed() const {
-    return cc ? glm::length(cc->velocity()) : 0.0f;
+bool PlayerScript::CapsuleMoving() const {
+    return cc && glm::length(cc->velocity()) > kMovingSpeed;
 }
 
 bool PlayerScript::RunHeld() const {
@@ -181,180 +155,67 @@ void PlayerScript::PlayerMove() {
     const float deflection = glm::length(direction);
 
     if (stamina > 0.0f && RunHeld()) {
+        // Running is always full speed; only walking follows the stick.
         sensitivity = 1.0f;
         playerSpeed = runSpeed;
-        if (CapsuleSpeed() > kMovingSpeed && !hugging && !sweeping && guilt <= kRunningGuilt) {
-            guilt = kRunningGuilt;
-            guiltType = "running";
-        }
+        PlayerGuilt(*this).CountRunning();
     } else {
         playerSpeed = walkSpeed;
         sensitivity = sensitivityActive ? std::min(deflection, 1.0f) : 1.0f;
     }
 
-    const float dt = context().time.deltaTime();
-    playerSpeed *= dt;
+    playerSpeed *= context().time.deltaTime();
     direction = deflection > kShortestDirection ? direction / deflection : engine::Vec3{0.0f};
-    moveDirection = direction * playerSpeed * sensitivity;
-
-    if (sweeping && !bootsActive) {
-        const engine::Vec3 carry = gottaSweep ? gottaSweep->velocity() : engine::Vec3{0.0f};
-        moveDirection = carry * dt + moveDirection * kSweepSteering;
-    } else if (hugging && !bootsActive) {
-        if (firstPrizeTransform) {
-            const engine::Transform& hugger = firstPrizeTransform->transform();
-            const engine::Vec3 target = HugTarget(hugger.position(), hugger.forward(), height);
-            const engine::Vec3 push = firstPrize ? firstPrize->velocity() : engine::Vec3{0.0f};
-            moveDirection = (push * kHugPush * dt + target - transform().position()) *
-                            static_cast<float>(principalBugFixer);
-        }
-    } else if (jumpRope) {
-        moveDirection = engine::Vec3{0.0f};
-    }
-    if (cc) cc->Move(moveDirection);
+    moveDirection = PlayerEffects(*this).Displacement(direction * playerSpeed * sensitivity);
+    if (Wired(*this, cc, "cc")) cc->Move(moveDirection);
 }
 
 engine::Vec3 PlayerScript::HugTarget(engine::Vec3 huggerPosition, engine::Vec3 huggerForward,
                                      float y) {
-    return {huggerPosition.x + kHugReach * engine::RoundHalfEven(huggerForward.x), y,
-            huggerPosition.z + kHugReach * engine::RoundHalfEven(huggerForward.z)};
-}
-
-void PlayerScript::StaminaCheck() {
-    const float dt = context().time.deltaTime();
-    if (CapsuleSpeed() > kMovingSpeed) {
-        if (RunHeld() && stamina > 0.0f) stamina -= staminaRate * dt;
-        if (stamina < 0.0f && stamina > kExhaustionPenalty) stamina = kExhaustionPenalty;
-    } else if (stamina < maxStamina) {
-        stamina += staminaRate * dt;
-    }
-    if (staminaBar && maxStamina > 0.0f) staminaBar->SetValue(stamina / maxStamina * 100.0f);
-}
-
-void PlayerScript::GuiltCheck() {
-    if (guilt > 0.0f) guilt -= context().time.deltaTime();
+    return PlayerEffects::HugTarget(huggerPosition, huggerForward, y);
 }
 
 void PlayerScript::ResetGuilt(std::string type, float amount) {
-    if (amount < guilt) return;
-    guilt = amount;
-    guiltType = std::move(type);
+    PlayerGuilt(*this).Reset(std::move(type), amount);
 }
 
 void PlayerScript::OnTriggerEnter(engine::Collider& other) {
     const std::string& name = other.gameObject().name;
-    const bool debug = gc && gc->debugMode;
     if (name == "ObrikRunning") {
-        if (!debug && brs && brs->chasingPlayer && !brs->isWriting) GetCaught();
+        PlayerCatch(*this).TouchedByRunningTeacher();
     } else if (name == "Vureruvi") {
-        if (!jumpRope && playtime && playtime->playCool <= 0.0f) ActivateJumpRope();
+        PlayerEffects(*this).TouchedByVureruvi();
     }
-    if (name == "Reduzu" && tieCooldown <= 0.0f) {
-        TieRope();
-        if (redUzuScript && redUzuScript->audioDevice) {
-            redUzuScript->audioDevice->PlayOneShot(redUzuScript->aud_Tie);
-        }
-    }
-    if (name == "Rizadorer ad uda Rizaz" && !debug) GetCaught();
+    if (name == "Reduzu") PlayerTie(*this).TouchedByReduzu();
+    if (name == "Rizadorer ad uda Rizaz") PlayerCatch(*this).TouchedByPrincipal();
 }
 
 void PlayerScript::OnTriggerStay(engine::Collider& other) {
-    const std::string& name = other.gameObject().name;
-    if (name == "Dizez Ezodu") {
-        sweeping = true;
-        sweepingFailsave = kContactHold;
-    } else if (name == "1ro Vizur") {
-        if (firstPrize && glm::length(firstPrize->velocity()) > kHuggerMinSpeed) {
-            hugging = true;
-            sweepingFailsave = kContactHold;
-        }
-    }
+    PlayerEffects(*this).ContactStays(other);
 }
 
 void PlayerScript::OnTriggerExit(engine::Collider& other) {
-    const std::string& name = other.gameObject().name;
-    if (name == "Dizez Ezodu") sweeping = false;
-    if (name == "1ro Vizur") hugging = false;
-}
-
-void PlayerScript::GetCaught() {
-    const bool already = gameOver;
-    gameOver = true;
-    context().scenes.renderSettings().skybox = blackSky;
-    // One watcher is enough: it keeps the HUD off for as long as the game is over.
-    if (!already) StartCoroutine(KeepTheHudOff());
+    PlayerEffects(*this).ContactEnds(other);
 }
 
 engine::Routine PlayerScript::KeepTheHudOff() {
-    while (gameOver) {
-        co_await engine::WaitForEndOfFrame();
-        Disable(hud);
-        Disable(mobile1);
-        Disable(mobile2);
-        Show(jumpRopeScreen, false);
-    }
-}
-
-void PlayerScript::TieRope() {
-    tieCooldown = kTieCooldown;
-    Show(ropeTie, true);
-    walkSpeed = 0.0f;
-    runSpeed = 0.0f;
-    StartCoroutine(TieTimer());
-}
-
-engine::Routine PlayerScript::TieTimer() {
-    float left = kTieSeconds;
-    while (left > 0.0f) {
-        co_await engine::NextFrame();
-        left -= context().time.deltaTime();
-    }
-    Show(ropeTie, false);
-    walkSpeed = kRestoredWalkSpeed;
-    runSpeed = kRestoredRunSpeed;
+    return PlayerCatch::KeepTheHudOff(*this);
 }
 
 void PlayerScript::ActivateBoots() {
-    bootsActive = true;
-    StartCoroutine(BootsTimer());
-}
-
-engine::Routine PlayerScript::BootsTimer() {
-    float left = kBootsSeconds;
-    while (left > 0.0f) {
-        co_await engine::NextFrame();
-        left -= context().time.deltaTime();
-    }
-    bootsActive = false;
+    PlayerEffects(*this).ActivateBoots();
 }
 
 void PlayerScript::GoToDetention() {
-    teleportingToDet = true;
-    const int index = std::clamp(detentions, 0, kMaxDetentions);
-    if (door) door->LockDoor(static_cast<float>(lockTime[static_cast<std::size_t>(index)]));
-    detentions = std::min(index + 1, kMaxDetentions);
-    StartCoroutine(UnstickTimer());
-    if (msh && door) msh->magicCooldown = door->lockTime + kMagicCooldownMargin;
-}
-
-engine::Routine PlayerScript::UnstickTimer() {
-    float left = kUnstickSeconds;
-    while (left > 0.0f) {
-        co_await engine::NextFrame();
-        left -= context().time.deltaTime();
-    }
-    teleportingToDet = false;
+    PlayerDetention(*this).Send();
 }
 
 void PlayerScript::ActivateJumpRope() {
-    Show(jumpRopeScreen, true);
-    jumpRope = true;
-    frozenPosition = transform().position();
+    PlayerEffects(*this).StartRopeGame();
 }
 
 void PlayerScript::DeactivateJumpRope() {
-    Show(jumpRopeScreen, false);
-    jumpRope = false;
+    PlayerEffects(*this).EndRopeGame();
 }
 
 }  // namespace game

@@ -28,6 +28,10 @@ class ReduzuScript;
 /// The first-person player on its capsule: turning, walking and running with stamina, guilt
 /// for rule breaks, and the effects characters put on it (rope game, tying, sweeping,
 /// hugging, detention, being caught). Characters read and write its public fields directly.
+///
+/// The component turns and moves the player itself; the rest lives in one helper per concern
+/// (PlayerStamina, PlayerGuilt, PlayerEffects, PlayerTie, PlayerDetention, PlayerCatch), each
+/// working on these fields in place.
 class PlayerScript : public engine::Component {
 public:
     std::string_view TypeName() const override { return "PlayerScript"; }
@@ -124,17 +128,14 @@ public:
     static engine::Vec3 HugTarget(engine::Vec3 huggerPosition, engine::Vec3 huggerForward, float y);
 
 private:
+    friend class PlayerGuilt;
+    friend class PlayerStamina;
+
     void MouseMove();
     void PlayerMove();
-    void StaminaCheck();
-    void GuiltCheck();
-    void TieRope();
-    void GetCaught();
-    float CapsuleSpeed() const;
+    /// The capsule actually moves, faster than a push against a wall.
+    bool CapsuleMoving() const;
     bool RunHeld() const;
-    engine::Routine TieTimer();
-    engine::Routine BootsTimer();
-    engine::Routine UnstickTimer();
 };
 
 }  // namespace game

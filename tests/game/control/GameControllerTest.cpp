@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Material.h"
@@ -260,6 +262,24 @@ TEST_F(GameControllerTest, AnEmptyFinalePaletteKeepsTheLight) {
     const engine::Vec4 before = ctx.scenes.renderSettings().ambientLight;
     gc->StartLighting();
     EXPECT_EQ(ctx.scenes.renderSettings().ambientLight, before);
+}
+
+TEST_F(GameControllerTest, AnEmptyPlayerIsReportedOnceAndTheGameGoesOn) {
+    std::vector<std::string> warnings;
+    ctx.log.diagnostics = true;
+    ctx.log.SetSink([&warnings](engine::Log::Level level, std::string_view message) {
+        if (level == engine::Log::Level::Warning) warnings.emplace_back(message);
+    });
+    gc->player = nullptr;
+    Frame(3);
+    gc->ActivateLearningGame();
+    gc->DeactivateLearningGame(nullptr);
+    EXPECT_TRUE(gc->mouseLocked);
+    EXPECT_EQ(gc->notebookCount->text, "0/7 SchoolWorks");
+    const auto reported = [&warnings](const std::string& message) {
+        return std::count(warnings.begin(), warnings.end(), message);
+    };
+    EXPECT_EQ(reported("Game Controller: GameControllerScript.player is empty"), 1);
 }
 
 }  // namespace game::test

@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
@@ -265,6 +266,40 @@ TEST_F(PlayerScriptTest, ThePrincipalCatchesUnlessDebugging) {
     hud.SetEnabled(true);
     Frame();
     EXPECT_FALSE(hud.enabled());
+}
+
+TEST_F(PlayerScriptTest, TheHudIsGoneInTheVeryFrameOfTheCatch) {
+    auto& hud = ctx.world.CreateObject("HUD").AddComponent<engine::Canvas>();
+    auto& simple = ctx.world.CreateObject("SimpleControls").AddComponent<engine::Canvas>();
+    auto& pro = ctx.world.CreateObject("ProControls").AddComponent<engine::Canvas>();
+    engine::GameObject& rope = ctx.world.CreateObject("JumpRopeScreen");
+    player->hud = &hud;
+    player->mobile1 = &simple;
+    player->mobile2 = &pro;
+    player->jumpRopeScreen = &rope;
+    Frame();
+    // Caught during the frame's physics: what the frame renders must not show the HUD, so it
+    // goes before the watcher's first wait for the end of the frame.
+    player->OnTriggerEnter(Toucher("Rizadorer ad uda Rizaz"));
+    EXPECT_FALSE(hud.enabled());
+    EXPECT_FALSE(simple.enabled());
+    EXPECT_FALSE(pro.enabled());
+    EXPECT_FALSE(rope.activeSelf());
+}
+
+TEST_F(PlayerScriptTest, AnEmptyReferenceIsReportedOnceAndThePlayerGoesOn) {
+    std::vector<std::string> warnings;
+    ctx.log.diagnostics = true;
+    ctx.log.SetSink([&warnings](engine::Log::Level level, std::string_view message) {
+        if (level == engine::Log::Level::Warning) warnings.emplace_back(message);
+    });
+    ASSERT_TRUE(device.SetAxis("Forward", 1.0f));
+    Frame(3);  // moving asks the controller, which the player lacks, to lock the pointer
+    EXPECT_GT(body->transform().position().z, 0.0f);
+    player->OnTriggerEnter(Toucher("Vureruvi"));
+    EXPECT_FALSE(player->jumpRope);
+    EXPECT_EQ(warnings, (std::vector<std::string>{"Player: PlayerScript.gc is empty",
+                                                  "Player: PlayerScript.playtime is empty"}));
 }
 
 }  // namespace game::test
