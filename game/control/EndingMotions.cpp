@@ -10,19 +10,17 @@
 
 namespace game {
 
-namespace {
-constexpr float kEndingWalkSpeed = 3.0f;
-}  // namespace
+namespace {}  // namespace
 
 void EndingMotions::Step() {
     if (gc_.rotatingCameraInEnding) TurnPlayerTowards(gc_.rotateDirection);
     if (gc_.rotatingCameraBackInEnding) TurnPlayerTowards(gc_.rotateBackDirection);
     const float dt = gc_.context().time.deltaTime();
     if (gc_.movePlayerByHimself && Wired(gc_, gc_.playerTransform, "playerTransform")) {
-        gc_.playerTransform->transform().Translate({0.0f, 0.0f, -kEndingWalkSpeed * dt});
+        gc_.playerTransform->transform().Translate({0.0f, 0.0f, -rules::endingWalkSpeed * dt});
     }
     if (gc_.endingObrikMoving && Wired(gc_, gc_.obrikEnding, "obrikEnding")) {
-        gc_.obrikEnding->transform().Translate({0.0f, 0.0f, kEndingWalkSpeed * dt});
+        gc_.obrikEnding->transform().Translate({0.0f, 0.0f, rules::endingWalkSpeed * dt});
     }
     if (gc_.playerTeleportedEnding && Wired(gc_, gc_.playerTransform, "playerTransform")) {
         gc_.playerTransform->transform().SetPosition(rules::endingSpot);

@@ -46,8 +46,6 @@ public:
     static constexpr int kSlotCount = 3;
     /// The marker's y in every slot [canvas units].
     static constexpr float kItemSelectY = -57.5f;
-    /// Notebooks, then schoolworks, that move a story game on.
-    static constexpr int kStoryTarget = 7;
     /// Volume of the controller's announcing one-shots.
     static constexpr float kLoudVolume = 0.8f;
 

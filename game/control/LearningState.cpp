@@ -8,12 +8,11 @@
 #include "game/control/GameControllerScript.h"
 #include "game/control/PointerLock.h"
 #include "game/player/PlayerScript.h"
+#include "game/rules/GameRules.h"
 
 namespace game {
 
-namespace {
-constexpr float kFullStamina = 100.0f;
-}  // namespace
+namespace {}  // namespace
 
 void LearningState::Activate() {
     gc_.learningActive = true;
@@ -30,11 +29,11 @@ void LearningState::Deactivate(engine::Ref<engine::GameObject> subject) {
     Show(gc_.Mobile, true);
     if (subject) gc_.context().world.Destroy(*subject);
     PointerLock(gc_).Lock();
-    if (Wired(gc_, gc_.player, "player") && gc_.player->stamina < kFullStamina) {
-        gc_.player->stamina = kFullStamina;
+    if (Wired(gc_, gc_.player, "player") && gc_.player->stamina < rules::fullStamina) {
+        gc_.player->stamina = rules::fullStamina;
     }
     if (!gc_.spoopMode) PlaySchoolMusic();
-    if (gc_.notebooks == GameControllerScript::kStoryTarget && gc_.IsStory()) PlayEscapeMusic();
+    if (gc_.notebooks == rules::storyNotebooks && gc_.IsStory()) PlayEscapeMusic();
 }
 
 void LearningState::HoldTime() {

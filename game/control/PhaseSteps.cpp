@@ -10,6 +10,7 @@
 #include "game/Wiring.h"
 #include "game/characters/PrincipalScript.h"
 #include "game/control/GameControllerScript.h"
+#include "game/rules/GameRules.h"
 #include "game/teacher/ObrikScript.h"
 #include "game/world/EntranceScript.h"
 
@@ -19,8 +20,6 @@ namespace {
 
 constexpr float kFinaleFlagDelay = 0.05f;
 constexpr float kLightingPeriod = 0.3f;
-constexpr float kRunningTeacherChaseSpeed = 10.0f;
-constexpr float kPrincipalFinaleSpeed = 17.0f;
 constexpr float kLeastAnger = 0.5f;
 constexpr float kLongestWait = 3.0f;
 
@@ -55,7 +54,7 @@ void PhaseSteps::StartChase() {
     // The running teacher's agent is its own object's, whether or not it has started yet.
     if (gc_.obrikRunning) {
         if (auto* agent = gc_.obrikRunning->GetComponent<engine::NavMeshAgent>()) {
-            agent->speed = kRunningTeacherChaseSpeed;
+            agent->speed = rules::runningTeacherChaseSpeed;
         }
     }
     Show(gc_.principalSleeping, false);
@@ -134,7 +133,7 @@ void PhaseSteps::WakePrincipalForFinale() {
     engine::NavMeshAgent* agent = nullptr;
     if (auto* script = principal.GetComponent<PrincipalScript>()) agent = script->agent.get();
     if (agent == nullptr) agent = principal.GetComponent<engine::NavMeshAgent>();
-    if (agent != nullptr) agent->speed = kPrincipalFinaleSpeed;
+    if (agent != nullptr) agent->speed = rules::principalFinaleSpeed;
     const auto& children = principal.transform().children();
     if (children.empty()) return;
     // The first child carries the picture: the teacher now rides the principal.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/control/GameControllerScript.h"
+#include "game/rules/GameRules.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ void ProgressCounters::ShowNotebooks() {
             std::to_string(gc_.notebooks) + (gc_.IsStory() ? "/7 SchoolWorks" : " SchoolWorks");
     }
     // Equality, not "at least": the chase begins once however far the count goes.
-    if (gc_.notebooks == GameControllerScript::kStoryTarget && gc_.IsStory()) {
+    if (gc_.notebooks == rules::storyNotebooks && gc_.IsStory()) {
         gc_.ActivateChaseMode();
     }
 }
@@ -23,7 +24,7 @@ void ProgressCounters::ShowSchoolWorks() {
             std::to_string(gc_.schoolWorks) +
             (gc_.IsStory() ? "/7 SchoolWorks Collected" : " SchoolWorks Collected");
     }
-    if (gc_.schoolWorks == GameControllerScript::kStoryTarget && gc_.IsStory()) {
+    if (gc_.schoolWorks == rules::storyNotebooks && gc_.IsStory()) {
         gc_.ActivateFinaleMode();
     }
 }

@@ -7,6 +7,7 @@
 #include "game/characters/ReduzuScript.h"
 #include "game/player/CountDown.h"
 #include "game/player/PlayerScript.h"
+#include "game/rules/GameRules.h"
 
 namespace game {
 
@@ -14,8 +15,6 @@ namespace {
 
 constexpr float kTieCooldown = 30.0f;
 constexpr float kTieSeconds = 15.0f;
-constexpr float kRestoredWalkSpeed = 10.0f;
-constexpr float kRestoredRunSpeed = 16.0f;
 
 }  // namespace
 
@@ -43,8 +42,8 @@ void PlayerTie::CountDownCooldown() {
 engine::Routine PlayerTie::Untie(PlayerScript& player) {
     co_await CountDown(player.context(), kTieSeconds);
     Show(player.ropeTie, false);
-    player.walkSpeed = kRestoredWalkSpeed;
-    player.runSpeed = kRestoredRunSpeed;
+    player.walkSpeed = rules::restoredWalkSpeed;
+    player.runSpeed = rules::restoredRunSpeed;
 }
 
 }  // namespace game

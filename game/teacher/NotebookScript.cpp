@@ -1,4 +1,5 @@
 #include "game/teacher/NotebookScript.h"
+#include "game/rules/GameRules.h"
 
 #include <glm/geometric.hpp>
 
@@ -21,13 +22,6 @@ namespace game {
 namespace {
 
 // Endless mode: a used notebook stands up again after this long spent far from it.
-constexpr float kRespawnSeconds = 120.0f;
-constexpr float kRespawnFarDistance = 60.0f;
-constexpr float kRespawnHeight = 4.0f;
-constexpr float kLyingHeight = 3.7f;
-constexpr float kFinaleSpeedUp = 0.5f;
-constexpr float kFullStamina = 100.0f;
-constexpr int kAllNotebooks = 7;
 
 void ListTemplate(engine::Inspector& in, std::string_view name, const engine::Template& t) {
     // A template is code, not data: scripts see whether one is wired.
@@ -81,11 +75,11 @@ void NotebookScript::Update() {
 void NotebookScript::Respawn() {
     if (respawnTime > 0.0f) {
         if (player && glm::distance(transform().position(), player->transform().position()) >
-                          kRespawnFarDistance) {
+                          rules::notebookRespawnDistance) {
             respawnTime -= context().time.deltaTime();
         }
     } else if (!up) {
-        SetHeight(transform(), kRespawnHeight);
+        SetHeight(transform(), rules::notebookHeight);
         up = true;
         if (audioDevice) audioDevice->Play();
     }
@@ -99,7 +93,7 @@ bool NotebookScript::LookSucceeds() const {
 
 void NotebookScript::Use() {
     up = false;
-    respawnTime = kRespawnSeconds;
+    respawnTime = rules::notebookRespawnSeconds;
     if (!gc) return;
     Count();
     if (gc->finaleMode) {
@@ -122,19 +116,20 @@ void NotebookScript::Count() {
 }
 
 void NotebookScript::SpeedUpTheChase() {
-    if (bsc && bsc->agent) bsc->agent->speed += kFinaleSpeedUp;
+    if (bsc && bsc->agent) bsc->agent->speed += rules::finaleSpeedUp;
     if (gc->principal) {
         if (auto* principal = gc->principal->GetComponent<PrincipalScript>();
             principal != nullptr && principal->agent) {
-            principal->agent->speed += kFinaleSpeedUp;
+            principal->agent->speed += rules::finaleSpeedUp;
         }
     }
-    if (gc->player && gc->player->stamina < kFullStamina) gc->player->stamina = kFullStamina;
+    if (gc->player && gc->player->stamina < rules::fullStamina)
+        gc->player->stamina = rules::fullStamina;
 }
 
 void NotebookScript::SendTeacherAndLieDown() {
     // The seventh notebook is left ungraded: the chase it starts is the teacher's business.
-    if (gc->notebooks != kAllNotebooks && bsc && (bsc->chasingPlayer || !bsc->isWriting)) {
+    if (gc->notebooks != rules::storyNotebooks && bsc && (bsc->chasingPlayer || !bsc->isWriting)) {
         bsc->RunTowardsThePaper(paperPos, engine::Ref<engine::GameObject>(gameObject()));
     }
     LieDown();
@@ -150,7 +145,7 @@ void NotebookScript::LieDown() {
         if (type == "Billboard" || type == "PickupAnimationScript") component->SetEnabled(false);
     }
     picture.SetEulerAngles({90.0f, 0.0f, 0.0f});
-    SetHeight(picture, kLyingHeight);
+    SetHeight(picture, rules::notebookLyingHeight);
 }
 
 const engine::Template* NotebookScript::TaskTemplate() const {

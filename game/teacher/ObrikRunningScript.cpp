@@ -1,4 +1,5 @@
 #include "game/teacher/ObrikRunningScript.h"
+#include "game/rules/GameRules.h"
 
 #include <glm/geometric.hpp>
 
@@ -16,7 +17,6 @@ namespace {
 constexpr float kWriteSeconds = 2.0f;
 constexpr float kArrivalDistance = 5.0f;
 constexpr float kRetargetCoolDown = 1.0f;
-constexpr float kSpeedUpPerPaper = 1.0f;
 }  // namespace
 
 void ObrikRunningScript::Inspect(engine::Inspector& in) {
@@ -62,7 +62,7 @@ void ObrikRunningScript::RunTowardsThePaper(engine::Ref<engine::GameObject> pape
     }
     currentPaperPos = paperPos;
     currentPaper = paper;
-    normSpeed += kSpeedUpPerPaper;
+    normSpeed += rules::runningTeacherSpeedUpPerPaper;
 }
 
 void ObrikRunningScript::Update() {
