@@ -7,6 +7,8 @@
 #include "content/levels/CharacterNames.h"
 #include "content/levels/LevelMap.h"
 #include "content/scenes/DoorsCast.h"
+#include "content/scenes/LevelTriggersCast.h"
+#include "content/scenes/ObrikCast.h"
 #include "content/scenes/SchoolworkCast.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/AudioListener.h"
@@ -534,6 +536,8 @@ void BuildSchoolCast(engine::Context& ctx, const LevelMap& map) {
     WireLevel(cast);
     AddDoors(ctx, map);
     AddSchoolwork(ctx, map);
+    AddHearingTeacher(ctx, map);
+    AddLevelTriggers(ctx, map);
 }
 
 }  // namespace game
