@@ -147,10 +147,10 @@ inline constexpr float speedScale = 1.0f;
 inline constexpr float initialAnger = 0.0f;
 // A calm teacher averages 4 units/s, slower than a stroll
 inline constexpr float initialWait = 3.0f;
-// Within three tiles a slap would be felt
+// Within three tiles a slap is felt on a gamepad (with "Rumble" on), harder the nearer it is
 inline constexpr float vibrationDistance = 30.0f;
-// No slap vibrates: the sound carries the threat
-inline constexpr bool slapsVibrate = false;
+// The three slap frames in 0.2 s: the arm swings during the burst it starts
+inline constexpr float slapFrameRate = 15.0f;
 // Endless mode: anger grows by itself, by 0.005 per second plus 0.00005 more each second:
 //
 // About +3.7 after 5 minutes (pause near 1 s) and +12 after 10 (faster than a running player).

@@ -18,7 +18,8 @@ void CastPlayer(CastContext& cast);
 void CastHud(CastContext& cast);
 /// "PauseMenu", hidden until the game pauses.
 void CastPauseMenu(CastContext& cast);
-/// "Obrik", the hearing teacher, present from the start.
+/// "Obrik", the hearing teacher, present from the start, with the wander-point picker and
+/// the ambience it tells, the tape player, and the alarm clock the items set down.
 void CastHearingTeacher(CastContext& cast);
 /// "ObrikRunning", the paper-chasing teacher; its schoolwork side comes with AddSchoolwork.
 void CastRunningTeacher(CastContext& cast);
@@ -37,5 +38,8 @@ void CastZurudUduve(CastContext& cast);
 /// The still figures: the tutor teacher with its voice, the sleeping principal, the ending
 /// teacher.
 void CastFigures(CastContext& cast);
+/// The small triggers: the near-exit triggers to their gates, the reminder at the exit's doors,
+/// and the frame-rate limit.
+void CastLevelTriggers(CastContext& cast);
 
 }  // namespace game

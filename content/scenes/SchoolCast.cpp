@@ -24,6 +24,7 @@ void BuildSchoolCast(engine::Context& ctx, const LevelMap& map) {
     CastVureruvi(cast);
     CastZurudUduve(cast);
     CastFigures(cast);
+    CastLevelTriggers(cast);
     AddDoors(ctx, map);
     AddSchoolwork(ctx, map);
 }

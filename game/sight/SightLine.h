@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Math.h"
+#include "engine/physics/PhysicsTypes.h"
+
+namespace engine {
+class Context;
+}  // namespace engine
+
+namespace game {
+
+/// Layers a character's sight ray meets: the level (0), the player's capsule (8) and doors (9).
+/// Character bodies and items never hide the player.
+inline constexpr std::uint32_t kSightLayers = 769;
+
+/// The first solid thing along a character's line of sight from `eye` in `direction` (any
+/// length; unlimited reach). Trigger volumes let sight through; doors block it while they are
+/// solid: a closed classroom door's leaf and a locked swinging door's barrier. Empty when it
+/// hits nothing or there is no physics.
+std::optional<engine::RaycastHit> SightRay(engine::Context& ctx, engine::Vec3 eye,
+                                           engine::Vec3 direction);
+
+/// The sight ray's first hit is tagged "Player".
+bool SeesPlayer(engine::Context& ctx, engine::Vec3 eye, engine::Vec3 direction);
+
+}  // namespace game
