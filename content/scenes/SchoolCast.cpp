@@ -403,6 +403,7 @@ void WireEntrances(Cast& cast) {
 GameObject& Character(Cast& cast, std::string_view name) {
     GameObject& object = LevelOrNew(cast, name);
     object.layer = tuning::layers::characters;
+    if (name != names::crafters) object.tag = "NPC";  // opens doors; the shy crafters does not
     return object;
 }
 
