@@ -16,6 +16,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -511,6 +512,10 @@ void WireLevel(Cast& cast) {
         }
     }
     GameObject& sunset = ctx.world.CreateObject("SunsetLight");
+    sunset.transform().SetEulerAngles(tuning::controller::sunsetSun.euler);
+    auto& sun = sunset.AddComponent<engine::Light>();
+    sun.color = tuning::controller::sunsetSun.colour;
+    sun.intensity = tuning::controller::sunsetSun.intensity;
     sunset.SetActive(false);
     gc.sunsetLight = &sunset;
     GameObject& sodas = ctx.world.CreateObject("SodasForChasing");
