@@ -79,6 +79,15 @@ inline constexpr bool debugMode = false;
 inline constexpr glm::vec4 schoolAmbient{0.85f, 0.85f, 0.8f, 1.0f};
 // The chase: the day is ending
 inline constexpr glm::vec4 sunsetColour{1.0f, 0.55f, 0.35f, 1.0f};
+// The chase's sun, low in the west: the halls' west-facing walls glow and the floors warm a
+// little, while the rest keeps the sunset's ambient. `euler` turns its +Z, the way it shines,
+// east and 20 degrees down; bright enough to show, short of washing the red out to white.
+struct Sun {
+    glm::vec3 euler;
+    glm::vec4 colour;
+    float intensity;
+};
+inline constexpr Sun sunsetSun{{20.0f, 90.0f, 0.0f}, {1.0f, 0.75f, 0.45f, 1.0f}, 0.6f};
 // The finale flashes one of these every 0.3 s: alarm colours, none dark enough to hide a hall.
 inline constexpr std::array<glm::vec4, 4> finaleColours{{
     {1.0f, 0.2f, 0.2f, 1.0f},

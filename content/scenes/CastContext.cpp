@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Tuning.h"
+#include "content/levels/CharacterNames.h"
 #include "content/levels/LevelMap.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -31,6 +32,8 @@ engine::GameObject& CastContext::LevelOrNew(std::string_view name) const {
 engine::GameObject& CastContext::Character(std::string_view name) const {
     engine::GameObject& object = LevelOrNew(name);
     object.layer = tuning::layers::characters;
+    // Characters hold classroom doors open; the shy crafters never come through one.
+    if (name != characterNames::crafters) object.tag = "NPC";
     return object;
 }
 

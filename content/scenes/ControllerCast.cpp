@@ -7,6 +7,7 @@
 #include "content/scenes/CastContext.h"
 #include "content/scenes/CastParts.h"
 #include "engine/core/Context.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/control/GameControllerScript.h"
 #include "game/player/CursorControllerScript.h"
@@ -91,6 +92,10 @@ void WireExitDoors(CastContext& cast) {
 /// Objects the chase and the finale show.
 void AddPhaseObjects(CastContext& cast) {
     engine::GameObject& sunset = cast.ctx.world.CreateObject("SunsetLight");
+    sunset.transform().SetEulerAngles(tuning::controller::sunsetSun.euler);
+    auto& sun = sunset.AddComponent<engine::Light>();
+    sun.color = tuning::controller::sunsetSun.colour;
+    sun.intensity = tuning::controller::sunsetSun.intensity;
     sunset.SetActive(false);
     cast.controller->sunsetLight = &sunset;
     engine::GameObject& sodas = cast.ctx.world.CreateObject("SodasForChasing");

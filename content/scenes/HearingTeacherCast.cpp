@@ -62,7 +62,6 @@ std::shared_ptr<engine::AnimatorController> SlapLook(const CastContext& cast) {
 }
 
 void GiveBody(const CastContext& cast, GameObject& teacher) {
-    teacher.tag = "NPC";  // opens classroom doors by standing in them
     teacher.layer = tuning::layers::characters;
     auto& agent = ComponentOn<engine::NavMeshAgent>(teacher);
     agent.radius = tuning::agents::radius;

@@ -78,9 +78,10 @@ private:
     Vec3 velocity_{0.0f};
     Vec3 push_{0.0f};
     bool pushPending_ = false;
-    bool retarget_ = false;       // ask for the destination again before the next update
-    bool finalApproach_ = false;  // no braking: driving straight at the end
-    Vec3 lastWritten_{0.0f};      // where this agent last put its object
+    bool retarget_ = false;           // ask for the destination again before the next update
+    bool finalApproach_ = false;      // no braking: driving straight at the end
+    bool adjustWhenPlanned_ = false;  // the target moved while its path was being planned
+    Vec3 lastWritten_{0.0f};          // where this agent last put its object
     bool warnedOffMesh_ = false;
     // Parameters as last given to the crowd.
     float appliedSpeed_ = -1.0f;

@@ -23,6 +23,10 @@ constexpr float kNoPath = std::numeric_limits<float>::infinity();
 constexpr float kArrived = 0.01f;
 /// Room for agents of any radius the scenes use [world units].
 constexpr float kMaxAgentRadius = 4.0f;
+/// A target that moved less than this since it was last asked for is followed, not planned
+/// afresh [world units]: a running player covers well under it in a frame. Sliding a path's end
+/// further (Detour's moveAlongSurface) keeps only 16 polygons of the way and cut paths short.
+constexpr float kSmallMove = 4.0f;
 
 Vec3 V(const float* p) {
     return {p[0], p[1], p[2]};
@@ -60,6 +64,12 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& a, float speed, bool avoid) {
 
 float EffectiveSpeed(const NavMeshAgent& a) {
     return a.isStopped ? 0.0f : std::max(a.speed, 0.0f);
+}
+
+bool Planning(const dtCrowdAgent& ag) {
+    return ag.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+           ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+           ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
 }  // namespace
@@ -331,13 +341,21 @@ bool NavigationWorld::PlaceAt(NavMeshAgent& a, Vec3 position) {
 }
 
 // SetDestination: the target is looked up on the mesh below (up to 10 above the floor). A
-// target that moved a little (a chaser following the player every frame) slides the path's end
-// along the mesh instead of planning afresh, so a long path is never thrown away each frame.
+// target that moved a little since it was last asked for (a chaser following the player every
+// frame) is followed without planning afresh, so a long path is never thrown away each frame:
+// - while the path is still being planned (a path across the school takes the crowd's queue a
+//   few frames), the request itself moves, and the path slides onto the target once it comes;
+//   asking again would restart the search, and a chaser asking every frame would never get past
+//   the quick first stretch and stand at its end;
+// - a path that reaches the target slides its end along the mesh;
+// - a path that ends short of an unreachable target keeps going; Detour plans it again near its
+//   end, towards the moved request.
 bool NavigationWorld::RequestTarget(NavMeshAgent& a, bool allowAdjust) {
     dtCrowd& crowd = *impl_->crowd;
     a.remainingStamp_ = ~std::uint64_t{0};
+    a.finalApproach_ = false;
+    a.adjustWhenPlanned_ = false;
     if (!a.hasDestination_) {
-        a.finalApproach_ = false;
         crowd.resetMoveTarget(a.crowdIndex_);
         return true;
     }
@@ -345,10 +363,23 @@ bool NavigationWorld::RequestTarget(NavMeshAgent& a, bool allowAdjust) {
     Vec3 point{0.0f};
     if (!impl_->Nearest(a.destination_, ref, point)) return false;
     a.targetOnMesh_ = point;
-    a.finalApproach_ = false;
     dtCrowdAgent* ag = crowd.getEditableAgent(a.crowdIndex_);
-    if (allowAdjust && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
+    const bool follow = allowAdjust && dtVdist(ag->targetPos, &point.x) < kSmallMove;
+    const auto moveRequest = [&] {
+        ag->targetRef = ref;
+        dtVcopy(ag->targetPos, &point.x);
+    };
+    if (follow && Planning(*ag)) {
+        moveRequest();
+        a.adjustWhenPlanned_ = true;
+        return true;
+    }
+    if (follow && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
         ag->corridor.getPathCount() > 0) {
+        if (ag->corridor.getLastPoly() != ag->targetRef) {
+            moveRequest();
+            return true;
+        }
         if (dtVdist(ag->corridor.getTarget(), &point.x) < kArrived) return true;
         ag->corridor.moveTargetPosition(&point.x, impl_->query.get(), &impl_->filter);
         if (dtVdist(ag->corridor.getTarget(), &point.x) < kArrived) {
@@ -465,6 +496,10 @@ void NavigationWorld::NavigationStep(float dt) {
             a.retarget_ = false;
             RequestTarget(a, false);
         }
+        if (a.adjustWhenPlanned_ && !Planning(*impl_->crowd->getAgent(a.crowdIndex_))) {
+            a.adjustWhenPlanned_ = false;
+            RequestTarget(a, true);
+        }
         // At time scale 0 requests wait: a push is for the next update that moves anything.
         if (dt <= 0.0f) continue;
         if (a.pushPending_) {
@@ -527,10 +562,7 @@ bool NavigationWorld::HasPath(const NavMeshAgent& a) const {
 }
 
 bool NavigationWorld::PathPending(const NavMeshAgent& a) const {
-    const dtCrowdAgent* ag = impl_->crowd->getAgent(a.crowdIndex_);
-    return ag->targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
-           ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-           ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+    return Planning(*impl_->crowd->getAgent(a.crowdIndex_));
 }
 
 // Remaining distance: along the path's corners when the end is among them, else along a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -42,9 +43,18 @@ struct FrameScene {
         std::vector<MeshVertex> spriteVertices;  // four per quad, in world space
     };
 
+    /// A directional light as the surfaces take it.
+    struct DirectionalLight {
+        Vec3 towards{0.0f, 1.0f, 0.0f};  // unit length, against the light's travel
+        Vec3 color{0.0f};                // colour × intensity
+    };
+    static constexpr int kMaxLights = 4;
+
     int width = 0;
     int height = 0;
     Vec4 ambient{1.0f};
+    std::array<DirectionalLight, kMaxLights> lights{};
+    int lightCount = 0;
     const Material* sky = nullptr;
     bool fog = false;
     Vec4 fogColor{0.0f, 0.0f, 0.0f, 1.0f};
@@ -57,6 +67,7 @@ struct FrameScene {
         views.clear();
         overlay = nullptr;
         sky = nullptr;
+        lightCount = 0;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/GlBackend.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -33,6 +34,7 @@ void main() {
 }
 )";
 
+static_assert(FrameScene::kMaxLights == 4, "the surface shader's light arrays hold 4");
 constexpr const char* kSurfaceFragment = R"(
 precision highp float;
 uniform sampler2D uTexture;
@@ -42,14 +44,33 @@ uniform float uAlphaCutoff;
 uniform vec4 uFogColor;
 uniform vec3 uFog;
 uniform vec3 uEye;
+uniform int uLightCount;
+uniform vec3 uLightTowards[4];
+uniform vec3 uLightColor[4];
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vWorld;
 out vec4 fragColor;
+// What the directional lights add to the ambient light. The face's normal comes from the
+// slope of the world position across the pixel, so meshes need no normals: the school is
+// flat faces, and sprites face the eye. It is turned towards the eye, so both sides of a
+// double-sided face light up from the side seen.
+vec3 Sunlight() {
+    vec3 light = vec3(0.0);
+    if (uLightCount == 0) return light;
+    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+    if (dot(n, uEye - vWorld) < 0.0) n = -n;
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uLightCount) break;
+        light += uLightColor[i] * max(dot(n, uLightTowards[i]), 0.0);
+    }
+    return light;
+}
 void main() {
     vec4 c = texture(uTexture, vUv) * uColor * vColor;
     if (c.a < uAlphaCutoff) discard;
-    c.rgb *= uAmbient.rgb;
+    // The ambient colour multiplies the lights too: a black ambient stays black.
+    c.rgb *= uAmbient.rgb * (vec3(1.0) + Sunlight());
     if (uFog.z > 0.5) {
         // Per pixel: the distance across a large wall is not linear, its position is.
         float keep = clamp((uFog.y - distance(vWorld, uEye)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
@@ -153,6 +174,7 @@ struct GlBackend::Programs {
     GlProgram surface, sky, overlay;
     struct {
         GLint viewProjection, model, eye, texture, color, ambient, cutoff, fogColor, fog;
+        GLint lightCount, lightTowards, lightColor;
     } s;
     GLint skyInverse, skyTexture, skyColor;
     GLint overlayScreen, overlayTexture;
@@ -191,7 +213,10 @@ bool GlBackend::Init(std::string& error) {
            p.surface.Uniform("uAmbient"),
            p.surface.Uniform("uAlphaCutoff"),
            p.surface.Uniform("uFogColor"),
-           p.surface.Uniform("uFog")};
+           p.surface.Uniform("uFog"),
+           p.surface.Uniform("uLightCount"),
+           p.surface.Uniform("uLightTowards"),
+           p.surface.Uniform("uLightColor")};
     p.skyInverse = p.sky.Uniform("uInverseViewProjection");
     p.skyTexture = p.sky.Uniform("uTexture");
     p.skyColor = p.sky.Uniform("uColor");
@@ -469,12 +494,21 @@ void GlBackend::SetSurfaceUniforms(const FrameScene& frame, const FrameScene::Vi
     gl.Uniform4fv(p.s.fogColor, 1, glm::value_ptr(frame.fogColor));
     const Vec3 fog{frame.fogStart, frame.fogEnd, frame.fog ? 1.0f : 0.0f};
     gl.Uniform3fv(p.s.fog, 1, glm::value_ptr(fog));
+    std::array<Vec3, FrameScene::kMaxLights> towards{};
+    std::array<Vec3, FrameScene::kMaxLights> colors{};
+    for (int i = 0; i < frame.lightCount; ++i) {
+        towards[static_cast<std::size_t>(i)] = frame.lights[static_cast<std::size_t>(i)].towards;
+        colors[static_cast<std::size_t>(i)] = frame.lights[static_cast<std::size_t>(i)].color;
+    }
+    gl.Uniform3fv(p.s.lightTowards, FrameScene::kMaxLights, glm::value_ptr(towards[0]));
+    gl.Uniform3fv(p.s.lightColor, FrameScene::kMaxLights, glm::value_ptr(colors[0]));
 }
 
-void GlBackend::SetLook(const Vec4& color, const Vec4& ambient, float cutoff) {
+void GlBackend::SetLook(const FrameScene& frame, const Vec4& color, bool lit, float cutoff) {
     const Programs& p = *programs_;
     gl_->Uniform4fv(p.s.color, 1, glm::value_ptr(color));
-    gl_->Uniform4fv(p.s.ambient, 1, glm::value_ptr(ambient));
+    gl_->Uniform4fv(p.s.ambient, 1, glm::value_ptr(lit ? frame.ambient : Vec4(1.0f)));
+    gl_->Uniform1i(p.s.lightCount, lit ? frame.lightCount : 0);
     gl_->Uniform1f(p.s.cutoff, cutoff);
 }
 
@@ -492,7 +526,7 @@ void GlBackend::DrawMeshes(const FrameScene& frame, const FrameScene::View& /*vi
         if (first || draw.material != current) {
             const Material& m = draw.material != nullptr ? *draw.material : plain_;
             Bind(m.texture.get(), 0);
-            SetLook(m.color, m.unlit ? Vec4(1.0f) : frame.ambient, blended ? 0.0f : m.alphaCutoff);
+            SetLook(frame, m.color, !m.unlit, blended ? 0.0f : m.alphaCutoff);
             if (m.doubleSided) {
                 gl.Disable(GL_CULL_FACE);
             } else {
@@ -530,8 +564,7 @@ void GlBackend::DrawSprites(const FrameScene& frame, const FrameScene::View& vie
     for (const FrameScene::SpriteRun& run : view.sprites) {
         if (run.blended != blended) continue;
         Bind(run.texture, 0);
-        SetLook(Vec4(1.0f), run.lit ? frame.ambient : Vec4(1.0f),
-                run.blended ? 0.004f : run.alphaCutoff);
+        SetLook(frame, Vec4(1.0f), run.lit, run.blended ? 0.004f : run.alphaCutoff);
         gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_INT,
                         BufferOffset(std::size_t{run.firstQuad} * 6 * sizeof(std::uint32_t)));
         ++stats.drawCalls;

@@ -49,7 +49,8 @@ private:
                      RenderStats& stats);
     void DrawOverlay(const FrameScene& frame, RenderStats& stats);
     void SetSurfaceUniforms(const FrameScene& frame, const FrameScene::View& view);
-    void SetLook(const Vec4& color, const Vec4& ambient, float cutoff);
+    /// A material's colour and cut-off; lit by the ambient colour and the lights, or not at all.
+    void SetLook(const FrameScene& frame, const Vec4& color, bool lit, float cutoff);
     GLuint Bind(Texture* texture, int unit);
     GLuint Upload(Texture& texture);
     GLuint Upload(Mesh& mesh);

@@ -3,12 +3,14 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameScene.h"
 #include "engine/render/GlBackend.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -94,6 +96,12 @@ void Renderer::Add(SpriteRenderer& renderer) {
 void Renderer::Remove(SpriteRenderer& renderer) {
     RemoveFrom(sprites_, renderer);
 }
+void Renderer::Add(Light& light) {
+    AddOnce(lights_, light);
+}
+void Renderer::Remove(Light& light) {
+    RemoveFrom(lights_, light);
+}
 
 void Renderer::Render() {
     if (!backend_) {
@@ -120,6 +128,7 @@ void Renderer::BuildFrame(FrameScene& frame) {
     frame.fogStart = settings.fogStartDistance;
     frame.fogEnd = settings.fogEndDistance;
     frame.overlay = &overlay_;
+    GatherLights(frame);
     std::vector<Camera*> order;
     for (Camera* c : cameras_) {
         if (c->isActiveAndEnabled()) order.push_back(c);
@@ -127,6 +136,21 @@ void Renderer::BuildFrame(FrameScene& frame) {
     std::stable_sort(order.begin(), order.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (const Camera* camera : order) GatherView(*camera, frame);
+}
+
+void Renderer::GatherLights(FrameScene& frame) {
+    if (lights_.size() > static_cast<std::size_t>(FrameScene::kMaxLights) && !reportedLights_) {
+        context_.log.Warning("renderer: " + std::to_string(lights_.size()) +
+                             " lights are on; only the first " +
+                             std::to_string(FrameScene::kMaxLights) + " light the scene");
+        reportedLights_ = true;
+    }
+    for (const Light* light : lights_) {
+        if (frame.lightCount == FrameScene::kMaxLights) break;
+        const float intensity = std::isfinite(light->intensity) ? light->intensity : 0.0f;
+        frame.lights[static_cast<std::size_t>(frame.lightCount++)] = FrameScene::DirectionalLight{
+            -light->direction(), Vec3(light->color) * std::max(intensity, 0.0f)};
+    }
 }
 
 void Renderer::GatherView(const Camera& camera, FrameScene& frame) {

@@ -17,6 +17,7 @@ namespace engine {
 class Camera;
 class Context;
 class GlBackend;
+class Light;
 class MeshRenderer;
 class SpriteRenderer;
 struct FrameScene;
@@ -36,9 +37,10 @@ struct RenderStats {
 ///
 /// Each frame (step 7) it draws every enabled camera in order of depth: the scene's sky (or the
 /// camera's background), the meshes and sprites that camera sees, lit by the scene's ambient
-/// colour and faded by its fog, clipped at the camera's far plane; then the interface overlay,
-/// which it clears. With `presentToWindow` it draws straight into the window's framebuffer;
-/// otherwise (offscreen runs, tests) into a target of the screen size that stays readable.
+/// colour (and the active directional lights, within it) and faded by its fog, clipped at the
+/// camera's far plane; then the interface overlay, which it clears. With `presentToWindow` it draws
+/// straight into the window's framebuffer; otherwise (offscreen runs, tests) into a target of the
+/// screen size that stays readable.
 class Renderer : public EngineSystem {
 public:
     explicit Renderer(Context& context);
@@ -83,12 +85,15 @@ public:
     void Remove(MeshRenderer& renderer);
     void Add(SpriteRenderer& renderer);
     void Remove(SpriteRenderer& renderer);
+    void Add(Light& light);
+    void Remove(Light& light);
     std::span<Camera* const> cameras() const { return cameras_; }
 
 private:
     void BuildFrame(FrameScene& frame);
     bool WritePng(const std::string& path);
     void GatherView(const Camera& camera, FrameScene& frame);
+    void GatherLights(FrameScene& frame);
 
     Context& context_;
     OverlayBatch overlay_;
@@ -97,6 +102,8 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<MeshRenderer*> meshes_;
     std::vector<SpriteRenderer*> sprites_;
+    std::vector<Light*> lights_;  // in the order they came on
+    bool reportedLights_ = false;
     std::unique_ptr<GlBackend> backend_;
     std::unique_ptr<FrameScene> frame_;
     std::vector<std::string> pendingShots_;

@@ -278,6 +278,71 @@ TEST_F(NavTest, AgentWalkingThroughATriggerEntersStaysAndExitsOnce) {
 
 namespace {
 
+// A hairpin: a long floor split along its length by a wall open only at the west end, so from
+// the east end of one side to the east end of the other the way runs 780 units through many
+// polygons, away from the target first, past what the crowd's quick first search covers. North
+// of it, beyond a gap, a floor no agent can reach.
+struct Hairpin {
+    static constexpr float kHalfLength = 200.0f;
+    static constexpr float kGap = 8.0f;
+    static Vec3 Start() { return {190.0f, 0.0f, -5.0f}; }
+    static Vec3 End() { return {190.0f, 0.0f, 5.0f}; }
+    static Vec3 Island() { return {190.0f, 0.0f, 16.0f}; }
+
+    static void Build(fixture::Game& game) {
+        engine::NavMeshInput in;
+        in.AddFloorRect(-kHalfLength, -10.0f, kHalfLength, 10.0f, 0.0f);
+        in.AddFloorRect(-kHalfLength, 12.0f, kHalfLength, 20.0f, 0.0f);
+        in.AddSolidBox({0.5f * kGap, 5.0f, 0.0f}, {2.0f * kHalfLength - kGap, 10.0f, 1.0f});
+        ASSERT_TRUE(game.nav.Build(in));
+    }
+};
+
+// A chaser asks for its target every frame; its long path must still come, whether the target
+// stands, creeps along or cannot be reached, and a new destination far away while the first is
+// being planned replaces it.
+TEST(NavChase, AskingEveryFrameStillGetsALongPath) {
+    struct Row {
+        const char* name;
+        Vec3 target;
+        Vec3 creep;        // the target's move per frame
+        Vec3 firstTarget;  // asked for on the first frame only
+        float reach;       // how near the chaser gets
+    };
+    const Vec3 still{0.0f};
+    const Vec3 end = Hairpin::End();
+    for (const Row& row :
+         {Row{"standing target", end, still, end, 1.0f},
+          Row{"creeping target", end, Vec3{-0.05f, 0.0f, 0.0f}, end, 1.0f},
+          Row{"replaced at once", end, still, Vec3{-195.0f, 0.0f, -5.0f}, 1.0f},
+          // The mesh's edge keeps the agent radius from the floor's edge.
+          Row{"unreachable target", Hairpin::Island(), still, Hairpin::Island(), 9.0f}}) {
+        SCOPED_TRACE(row.name);
+        fixture::Game game;
+        game.ctx.log.SetSink([](engine::Log::Level, std::string_view) {});
+        Hairpin::Build(game);
+        engine::GameObject& o = game.ctx.world.CreateObject("Chaser");
+        o.transform().SetPosition(Hairpin::Start());
+        auto& a = o.AddComponent<engine::NavMeshAgent>();
+        a.speed = 80.0f;
+        a.SetDestination(row.firstTarget);
+        game.Frames(1, 1.0 / 60.0);
+        Vec3 target = row.target;
+        const bool caught = game.RunUntil(
+            [&] {
+                target += row.creep;
+                a.SetDestination(target);
+                return Flat(a.transform().position(), target) < row.reach;
+            },
+            30.0, 1.0 / 60.0);
+        EXPECT_TRUE(caught) << a.transform().position().x << ", " << a.transform().position().z;
+    }
+}
+
+}  // namespace
+
+namespace {
+
 // Two games built alike run alike, to the bit: nothing iterates by pointer.
 TEST(NavDeterminism, TwoGamesSideBySideMatchExactly) {
     const auto run = [](fixture::Game& game) {

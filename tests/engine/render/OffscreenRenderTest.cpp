@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -140,6 +142,77 @@ TEST_F(OffscreenRender, AmbientColourMultipliesSurfacesButNotTheSkyAndResetsOnLo
 
     game.context.scenes.LoadNow("Room");
     EXPECT_EQ(game.Frame().rgba, before.rgba);
+}
+
+// A directional light adds to the ambient light on the faces turned to it, and the ambient
+// colour multiplies both; the sky, faces turned away and inactive lights get nothing from it.
+TEST_F(OffscreenRender, DirectionalLightBrightensFacesTurnedToItWithinTheAmbient) {
+    struct Row {
+        const char* name;
+        Vec3 euler;  // the light's rotation: travels along its +Z
+        Vec4 ambient;
+        Vec4 color;
+        float intensity;
+        bool active;
+        Vec3 wallFactor, floorFactor;  // what the north wall and the floor are multiplied by
+    };
+    const Vec4 grey{0.5f, 0.5f, 0.5f, 1.0f};
+    const Vec4 white{1.0f};
+    const Vec4 black{0.0f, 0.0f, 0.0f, 1.0f};
+    const Vec4 tinted{0.5f, 0.25f, 1.0f, 1.0f};
+    const float slant = std::sqrt(0.5f);  // 45 degrees from both faces
+    for (const Row& row : {
+             Row{"ambient alone", {0, 0, 0}, grey, white, 1.0f, false, Vec3(0.5f), Vec3(0.5f)},
+             Row{"straight at the wall",
+                 {0, 0, 0},
+                 grey,
+                 white,
+                 1.0f,
+                 true,
+                 Vec3(1.0f),
+                 Vec3(0.5f)},
+             Row{"slanting down onto both",
+                 {45, 0, 0},
+                 grey,
+                 white,
+                 0.8f,
+                 true,
+                 Vec3(0.5f * (1.0f + 0.8f * slant)),
+                 Vec3(0.5f * (1.0f + 0.8f * slant))},
+             Row{"from behind the wall",
+                 {0, 180, 0},
+                 grey,
+                 white,
+                 1.0f,
+                 true,
+                 Vec3(0.5f),
+                 Vec3(0.5f)},
+             Row{"coloured, in a coloured ambient",
+                 {0, 0, 0},
+                 tinted,
+                 {1.0f, 0.5f, 0.0f, 1.0f},
+                 0.5f,
+                 true,
+                 Vec3(0.5f, 0.25f, 1.0f) * Vec3(1.5f, 1.25f, 1.0f),
+                 Vec3(0.5f, 0.25f, 1.0f)},
+             Row{"black ambient", {0, 0, 0}, black, white, 4.0f, true, Vec3(0.0f), Vec3(0.0f)},
+         }) {
+        SCOPED_TRACE(row.name);
+        LoadFixtureRoom(game.context);
+        game.context.scenes.renderSettings().ambientLight = row.ambient;
+        GameObject& sun = game.context.world.CreateObject("Sun");
+        sun.transform().SetEulerAngles(row.euler);
+        auto& light = sun.AddComponent<Light>();
+        light.color = row.color;
+        light.intensity = row.intensity;
+        sun.SetActive(row.active);
+        const PixelImage image = game.Frame();
+        const Vec3 wall = RoomColors::kNorth * row.wallFactor;
+        const Vec3 floor = RoomColors::kFloor * row.floorFactor;
+        EXPECT_TRUE(Near(image.At(160, 90), wall)) << Describe(image.At(160, 90));
+        EXPECT_TRUE(Near(image.At(160, 175), floor)) << Describe(image.At(160, 175));
+        EXPECT_TRUE(Near(image.At(160, 5), RoomColors::kSky)) << Describe(image.At(160, 5));
+    }
 }
 
 TEST_F(OffscreenRender, UnlitSurfacesIgnoreAmbientAndBlendedOnesShowTheSkyBehind) {
