@@ -66,7 +66,7 @@ HostReply AppAutomationHost::Click(std::string_view element) {
 
 GameObject* AppAutomationHost::Player() const {
     if (game_.findPlayer) return game_.findPlayer(context_);
-    return context_.world.Find("Player");
+    return context_.world.Find(game_.playerName);
 }
 
 HostReply AppAutomationHost::Warp(Vec3 position) {

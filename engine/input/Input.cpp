@@ -39,10 +39,11 @@ float Held(const Keyboard& keyboard, Key key) {
 
 }  // namespace
 
-Input::Input(Context& context, InputBindings bindings)
+Input::Input(Context& context, InputBindings bindings, TouchLayout touchLayout)
     : context_(context),
       bindings_(std::move(bindings)),
       gamepads_(std::make_unique<Gamepads>(context.log)),
+      touchControls_(std::move(touchLayout)),
       scriptedButtons_(bindings_.buttons.size()),
       scriptedAxes_(bindings_.axes.size(), 0.0f),
       buttons_(bindings_.buttons.size()),

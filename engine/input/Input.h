@@ -35,7 +35,9 @@ class Gamepads;
 /// exactly one frame. Units and default bindings: docs/input.md.
 class Input : public EngineSystem {
 public:
-    explicit Input(Context& context, InputBindings bindings = InputBindings::Defaults());
+    /// Without bindings every name reads 0 / false; without a layout there are no on-screen
+    /// controls. The game's own come from its GameDefinition.
+    explicit Input(Context& context, InputBindings bindings = {}, TouchLayout touchLayout = {});
     ~Input() override;
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;

@@ -30,6 +30,7 @@ public:
         prefs.values["CurrentMode"] = std::string("story");
         prefs.values["HighBooks"] = 3;
         settings.prefs = &prefs;
+        settings.playerName = "Player";
     }
 
     static void Build(engine::Context& c) {

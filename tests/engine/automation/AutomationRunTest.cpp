@@ -72,7 +72,6 @@ TEST(AutomationRun, ARecordedRunReplaysToTheSameDump) {
     start.seed = 1234;
     start.dt = 0.02;
     start.scene = "T";
-    start.mode = "story";
     start.prefs = {{"CurrentMode", std::string("story")}};
     const std::string script = TempFile("record.script");
     const std::string recording = TempFile("run.replay");

@@ -20,7 +20,6 @@ ReplayRecording Sample() {
     ReplayRecording r;
     r.seed = 18446744073709551615ull;
     r.dt = 1.0 / 60.0;
-    r.mode = "endless";
     r.scene = "School";
     r.prefs = {
         {"HighBooks", 4}, {"MouseSensitivity", 0.1f}, {"Name \"x\"", std::string("two words\n")}};
@@ -47,7 +46,6 @@ TEST(Replay, ARecordingReadsBackExactly) {
     const ReplayRecording back = ReadBack(out.str());
     EXPECT_EQ(back.seed, sample.seed);
     EXPECT_EQ(back.dt, sample.dt);
-    EXPECT_EQ(back.mode, sample.mode);
     EXPECT_EQ(back.scene, sample.scene);
     ASSERT_EQ(back.prefs.size(), sample.prefs.size());
     for (std::size_t i = 0; i < back.prefs.size(); ++i) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/ChalkdustGame.h"
 #include "engine/core/Context.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -88,7 +89,7 @@ public:
     engine::Context ctx;
     std::unique_ptr<engine::PrefsStore> prefs = std::make_unique<engine::PrefsStore>(
         std::filesystem::path(::testing::TempDir()) / "chalkdust-controller-tests", ctx.log);
-    engine::Input input{ctx};
+    engine::Input input{ctx, ChalkdustInputBindings()};
     engine::ScriptedDevice device{input};
     GameControllerScript* gc = nullptr;
     PlayerScript* player = nullptr;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "content/scenes/ChalkdustGame.h"
 #include "engine/core/Context.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -61,7 +62,7 @@ public:
     }
 
     engine::Context ctx;
-    engine::Input input{ctx};
+    engine::Input input{ctx, ChalkdustInputBindings()};
     engine::ScriptedDevice device{input};
     engine::GameObject* body = nullptr;
     engine::CharacterController* capsule = nullptr;

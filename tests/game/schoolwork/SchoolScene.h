@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/scenes/ChalkdustGame.h"
 #include "engine/app/InterfaceBridge.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Context.h"
@@ -54,7 +55,7 @@ struct SchoolScene {
     }
 
     engine::Context ctx;
-    engine::Input input{ctx};
+    engine::Input input{ctx, ChalkdustInputBindings()};
     engine::UiSystem ui{ctx};
     engine::PhysicsWorld physics{ctx};
     engine::AudioSystem audio{ctx, Silent()};
