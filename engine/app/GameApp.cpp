@@ -11,7 +11,6 @@
 #include "engine/app/AppAutomationHost.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/DevConsole.h"
-#include "engine/app/InterfaceBridge.h"
 #include "engine/app/PrefsBinding.h"
 #include "engine/app/SdlSession.h"
 #include "engine/app/TouchControlsPainter.h"
@@ -135,7 +134,7 @@ void GameApp::CreateServices() {
     input_ = std::make_unique<Input>(ctx, definition_.bindings, definition_.touchLayout);
     ctx.input = input_.get();
     ui_ = std::make_unique<UiSystem>(ctx);
-    ui_->SetInputSource([input = input_.get()] { return InterfaceInputFrom(*input); });
+    ui_->SetInputSource([input = input_.get()] { return input->interfaceInput(); });
     ctx.ui = ui_.get();
     physics_ = std::make_unique<PhysicsWorld>(ctx);
     ctx.physics = physics_.get();

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/InterfaceInput.h"
 #include "engine/core/Math.h"
 #include "engine/input/InputBindings.h"
-#include "engine/input/InterfaceInput.h"
 #include "engine/input/Key.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/LevelLatch.h"

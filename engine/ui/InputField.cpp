@@ -120,7 +120,7 @@ void InputField::OnPointerDown(Vec2 position) {
     if (focused_ && textComponent) SetCaretPosition(textComponent->CaretIndexAt(position.x));
 }
 
-void InputField::OnKeys(const UiInput& in) {
+void InputField::OnKeys(const InterfaceInput& in) {
     if (!focused_) return;
     if (in.escape) {
         Assign(textAtFocus_, true);

@@ -62,7 +62,7 @@ public:
     void OnPointerDown(Vec2 position) override;
     void OnSelect() override;
     void OnDeselect() override;
-    void OnKeys(const UiInput& input) override;
+    void OnKeys(const InterfaceInput& input) override;
 
     /// The label that shows the text.
     Ref<Text> textComponent;

@@ -107,7 +107,7 @@ void Slider::FollowPointer(Vec2 position) {
     SetNormalizedValue(t);
 }
 
-void Slider::OnKeys(const UiInput& in) {
+void Slider::OnKeys(const InterfaceInput& in) {
     if (!IsInteractable()) return;
     const float step = wholeNumbers ? 1.0f : (maxValue - minValue) * 0.1f;
     const bool more = horizontal() ? in.right : in.up;

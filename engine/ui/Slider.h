@@ -24,7 +24,7 @@ public:
     void UpdateVisuals() override;
     void OnPointerDown(Vec2 position) override;
     void OnDrag(Vec2 position) override;
-    void OnKeys(const UiInput& input) override;
+    void OnKeys(const InterfaceInput& input) override;
 
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;

@@ -45,7 +45,7 @@ struct UiTestScene {
         ctx.ui = &ui;
         ctx.systems.push_back(&ui);
         ui.SetInputSource([this] {
-            UiInput in = next;
+            InterfaceInput in = next;
             next.primaryPressed = next.primaryReleased = false;
             next.typedText.clear();
             next.backspace = next.deleteKey = next.submit = next.tab = next.escape = false;
@@ -100,7 +100,7 @@ struct UiTestScene {
 
     Context ctx;
     UiSystem ui{ctx};
-    UiInput next;
+    InterfaceInput next;
     GameObject* canvasObject = nullptr;
     Canvas* canvas = nullptr;
 };

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/scenes/ChalkdustGame.h"
-#include "engine/app/InterfaceBridge.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Context.h"
 #include "engine/core/FrameLoop.h"
@@ -28,7 +27,7 @@ struct SchoolScene {
         ctx.physics = &physics;
         ctx.audio = &audio;
         ctx.systems = {&input, &ui, &physics, &audio};
-        ui.SetInputSource([this] { return engine::InterfaceInputFrom(input); });
+        ui.SetInputSource([this] { return input.interfaceInput(); });
         gc = &ctx.world.CreateObject("Game Controller").AddComponent<GameControllerScript>();
         Frame();
         gc->mode = "story";
