@@ -16,7 +16,7 @@ namespace {
 /// otherwise, since the player reads a sensitivity of 0 from an empty store.
 void WriteFirstLaunchDefaults(engine::Context& ctx) {
     engine::PrefsStore* prefs = ctx.prefs;
-    if (prefs == nullptr || prefs->HasKey("OptionsSet")) return;
+    if (prefs->HasKey("OptionsSet")) return;
     prefs->SetInt("OptionsSet", 1);
     prefs->SetFloat("MouseSensitivity", tuning::settings::mouseSensitivityDefault);
     prefs->SetInt("Rumble", tuning::settings::rumbleDefault ? 1 : 0);

@@ -34,11 +34,11 @@ struct Wiring {
 };
 
 std::shared_ptr<engine::AudioClip> Clip(engine::Context& ctx, const std::string& id) {
-    return ctx.assets != nullptr ? ctx.assets->GetClip(id) : nullptr;
+    return ctx.assets->GetClip(id);
 }
 
 std::shared_ptr<engine::Material> Material(engine::Context& ctx, const std::string& id) {
-    return ctx.assets != nullptr ? ctx.assets->GetMaterial(id) : nullptr;
+    return ctx.assets->GetMaterial(id);
 }
 
 GameObject* Level(engine::Context& ctx, std::string_view name) {

@@ -21,7 +21,7 @@ namespace game {
 namespace {
 
 std::shared_ptr<engine::Sprite> Picture(engine::Context& ctx, const std::string& id) {
-    return ctx.assets != nullptr ? ctx.assets->GetSprite(id) : nullptr;
+    return ctx.assets->GetSprite(id);
 }
 
 // Menus draw only their interface; the camera clears the screen behind it.
@@ -75,7 +75,7 @@ void BuildGameOverScene(engine::Context& ctx) {
     screen.rare = Picture(ctx, "ui_gameover_rare");
     auto& sound = image.gameObject().AddComponent<engine::AudioSource>();
     sound.spatialBlend = 0.0f;
-    if (ctx.assets != nullptr) sound.clip = ctx.assets->GetClip("snd_rare");
+    sound.clip = ctx.assets->GetClip("snd_rare");
 }
 
 }  // namespace game

@@ -58,7 +58,7 @@ engine::Button& MakeButton(engine::Context& ctx, engine::GameObject& parent, std
     engine::GameObject& object = MakeChild(ctx, parent, name);
     object.AddComponent<engine::RectTransform>().AnchorAt({0.5f, 0.5f}, position, kButtonSize);
     auto& image = object.AddComponent<engine::Image>();
-    if (ctx.assets != nullptr) image.sprite = ctx.assets->GetSprite("ui_button_normal");
+    image.sprite = ctx.assets->GetSprite("ui_button_normal");
     auto& button = object.AddComponent<engine::Button>();
     button.targetGraphic = &image;
     engine::Text& text = MakeLabel(ctx, object, name + " Label", label, {0.5f, 0.5f}, {0.0f, 0.0f},

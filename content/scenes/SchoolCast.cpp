@@ -75,15 +75,15 @@ struct Cast {
 };
 
 std::shared_ptr<engine::AudioClip> Clip(engine::Context& ctx, const std::string& id) {
-    return ctx.assets != nullptr ? ctx.assets->GetClip(id) : nullptr;
+    return ctx.assets->GetClip(id);
 }
 
 std::shared_ptr<engine::Texture> Picture(engine::Context& ctx, const std::string& id) {
-    return ctx.assets != nullptr ? ctx.assets->GetTexture(id) : nullptr;
+    return ctx.assets->GetTexture(id);
 }
 
 std::shared_ptr<engine::Material> Material(engine::Context& ctx, const std::string& id) {
-    return ctx.assets != nullptr ? ctx.assets->GetMaterial(id) : nullptr;
+    return ctx.assets->GetMaterial(id);
 }
 
 /// A level object the cast needs; a missing one is logged and the wiring goes on without it.
@@ -309,8 +309,7 @@ engine::Button& MenuButton(Cast& cast, const std::string& name, GameObject& pare
                            const std::string& text) {
     GameObject& object = Element(cast.ctx, name, parent, {0.5f, 0.5f}, {0.0f, y}, {360.0f, 60.0f});
     auto& face = object.AddComponent<engine::Image>();
-    face.sprite =
-        cast.ctx.assets != nullptr ? cast.ctx.assets->GetSprite("ui_button_normal") : nullptr;
+    face.sprite = cast.ctx.assets->GetSprite("ui_button_normal");
     auto& button = object.AddComponent<engine::Button>();
     button.targetGraphic = &face;
     Label(cast.ctx, "Text", object, {0.5f, 0.5f}, {0.0f, 0.0f}, {360.0f, 60.0f}, text, 24,
@@ -366,8 +365,7 @@ void WireClipsAndLooks(Cast& cast) {
     gc.sunsetBox = Material(ctx, "sky_sunset");
     gc.colorFinale.assign(tuning::controller::finaleColours.begin(),
                           tuning::controller::finaleColours.end());
-    gc.obrikRidingSprite =
-        ctx.assets != nullptr ? ctx.assets->GetSprite("spr_principal_riding") : nullptr;
+    gc.obrikRidingSprite = ctx.assets->GetSprite("spr_principal_riding");
     gc.lightsOut = Clip(ctx, "snd_lights_out");
     gc.speed = tuning::ending::turnRate;
     gc.RotateAmount = tuning::ending::rotateAmount;
@@ -424,9 +422,7 @@ void BuildPrincipal(Cast& cast) {
         GameObject& look = cast.ctx.world.CreateObject("Sprite");
         look.transform().SetParent(&principal.transform(), false);
         auto& picture = look.AddComponent<engine::SpriteRenderer>();
-        picture.sprite = cast.ctx.assets != nullptr
-                             ? cast.ctx.assets->GetSprite("spr_principal_awake")
-                             : nullptr;
+        picture.sprite = cast.ctx.assets->GetSprite("spr_principal_awake");
         look.AddComponent<Billboard>();
     }
     cast.controller->principal = &principal;

@@ -43,11 +43,11 @@ struct Schoolwork {
 };
 
 std::shared_ptr<engine::AudioClip> Clip(engine::Context& ctx, const std::string& id) {
-    return ctx.assets != nullptr ? ctx.assets->GetClip(id) : nullptr;
+    return ctx.assets->GetClip(id);
 }
 
 std::shared_ptr<engine::Sprite> Sprite(engine::Context& ctx, const std::string& id) {
-    return ctx.assets != nullptr ? ctx.assets->GetSprite(id) : nullptr;
+    return ctx.assets->GetSprite(id);
 }
 
 GameObject* Find(engine::Context& ctx, std::string_view name, std::string_view needed) {

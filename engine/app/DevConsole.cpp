@@ -170,7 +170,7 @@ void DevConsole::Complete() {
 }
 
 void DevConsole::Render() {
-    if (context_.renderer == nullptr || (!open_ && !overlay_)) return;
+    if (!open_ && !overlay_) return;
     if (overlay_) DrawOverlay();
     if (open_) DrawConsole();
 }

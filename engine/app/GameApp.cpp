@@ -129,7 +129,12 @@ void GameApp::CreateServices() {
     prefs_->AttachClock(ctx.time);
     ctx.prefs = prefs_.get();
 
-    assets_ = std::make_unique<AssetLibrary>(AssetLibrary::Locate(executableDir_), ctx.log);
+    const auto assetDir = AssetLibrary::Locate(executableDir_);
+    if (assetDir.empty()) {
+        ctx.log.Error("assets: no manifest beside " + executableDir_.string() +
+                      "; every asset will show as a fallback (were the assets built?)");
+    }
+    assets_ = std::make_unique<AssetLibrary>(assetDir, ctx.log);
     ctx.assets = assets_.get();
     input_ = std::make_unique<Input>(ctx, definition_.bindings, definition_.touchLayout);
     ctx.input = input_.get();

@@ -141,7 +141,7 @@ void InputField::OnKeys(const InterfaceInput& in) {
         onSubmit.Invoke(text_);
         return;
     }
-    if (in.tab && ui() != nullptr) ui()->FocusNextField(*this, in.shiftHeld);
+    if (in.tab) ui().FocusNextField(*this, in.shiftHeld);
 }
 
 bool InputField::Accepts(char32_t c, const std::u32string& before,

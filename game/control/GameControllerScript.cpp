@@ -188,7 +188,7 @@ void GameControllerScript::Inspect(engine::Inspector& in) {
 void GameControllerScript::Start() {
     if (camera) cullingMask = camera->cullingMask;
     audioDevice = gameObject().GetComponent<engine::AudioSource>();
-    mode = context().prefs != nullptr ? context().prefs->GetString("CurrentMode") : "";
+    mode = context().prefs->GetString("CurrentMode");
     if (IsEndless() && obrikScrpt) obrikScrpt->endless = true;
     Play(schoolMusic);
     LockMouse();
@@ -224,20 +224,20 @@ void GameControllerScript::HandleInputAndTime() {
         return;
     }
     const engine::Input* input = context().input;
-    if (input != nullptr && input->GetButtonDown("Pause")) {
+    if (input->GetButtonDown("Pause")) {
         if (gamePaused) {
             UnpauseGame();
         } else {
             PauseGame();
         }
     }
-    if (input != nullptr && gamePaused && input->GetKeyDown(engine::Key::Y)) {
+    if (gamePaused && input->GetKeyDown(engine::Key::Y)) {
         ExitGame();
-    } else if (input != nullptr && gamePaused && input->GetKeyDown(engine::Key::N)) {
+    } else if (gamePaused && input->GetKeyDown(engine::Key::N)) {
         UnpauseGame();
     }
     if (!gamePaused && TimeScale() != 1.0f) SetTimeScale(1.0f);
-    if (input != nullptr) HandleItemKeys();
+    HandleItemKeys();
 }
 
 void GameControllerScript::HandleItemKeys() {
@@ -271,7 +271,7 @@ void GameControllerScript::CheckStaminaWarning() {
 
 void GameControllerScript::RunGameOver() {
     engine::PrefsStore* prefs = context().prefs;
-    const int highBooks = prefs != nullptr ? prefs->GetInt("HighBooks") : 0;
+    const int highBooks = prefs->GetInt("HighBooks");
     if (IsEndless() && notebooks > highBooks && highScoreText && !Shown(highScoreText)) {
         Show(highScoreText, true);
     }
@@ -280,7 +280,7 @@ void GameControllerScript::RunGameOver() {
     if (camera) camera->farClipPlane = gameOverDelay * kFarClipPerDelay;
     if (audioDevice) audioDevice->PlayOneShot(aud_buzz);
     if (gameOverDelay > kCountdownTolerance) return;
-    if (IsEndless() && prefs != nullptr) {
+    if (IsEndless()) {
         if (notebooks > highBooks) prefs->SetInt("HighBooks", notebooks);
         prefs->SetInt("CurrentBooks", notebooks);
     }

@@ -6,6 +6,7 @@
 #include "engine/core/Inspector.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/services/NullServices.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ public:
 
 struct ConsoleFixture : ::testing::Test {
     Context ctx;
+    NullServices ctxServices{ctx};
     Input input{ctx};
     UiSystem ui{ctx};
     PrefsStore prefs{{}, ctx.log};

@@ -9,6 +9,7 @@
 #include "FakePrefs.h"
 #include "ProbeScript.h"
 #include "engine/automation/AutomationRun.h"
+#include "engine/services/NullServices.h"
 
 namespace automation_test {
 namespace {
@@ -61,6 +62,7 @@ struct Game {
     }
 
     engine::Context ctx;
+    engine::NullServices ctxServices{ctx};
     FakePrefs prefs;
     FakeHost host;
     std::string printed;

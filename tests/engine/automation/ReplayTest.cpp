@@ -6,6 +6,7 @@
 #include "engine/automation/ReplayReader.h"
 #include "engine/automation/ReplayWriter.h"
 #include "engine/automation/StateDump.h"
+#include "engine/services/NullServices.h"
 
 namespace automation_test {
 namespace {
@@ -119,6 +120,7 @@ std::string RunGame(std::uint64_t seed, const std::vector<ScriptCommand>& script
                     const ReplayRecording& start, engine::ReplayWriter* recorder,
                     std::int64_t& frames) {
     engine::Context ctx(seed);
+    engine::NullServices ctxServices{ctx};
     ctx.scenes.Register("T", [](engine::Context& c) { AutomationFixture::Build(c); });
     FakePrefs prefs;
     for (const auto& entry : start.prefs) prefs.values[entry.key] = entry.value;

@@ -9,6 +9,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedDevice.h"
+#include "engine/services/NullServices.h"
 #include "tests/engine/input/TestControls.h"
 
 namespace engine::test {
@@ -34,6 +35,7 @@ public:
     void Frame(double seconds = 1.0 / 60.0) { RunFrame(ctx, seconds); }
 
     Context ctx;
+    NullServices ctxServices{ctx};
     Input input{ctx, TestBindings(), TestTouchLayout()};
     ScriptedDevice device{input};
     std::vector<std::string> log;

@@ -6,6 +6,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/services/NullServices.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -99,6 +100,7 @@ struct UiTestScene {
     }
 
     Context ctx;
+    NullServices ctxServices{ctx};
     UiSystem ui{ctx};
     InterfaceInput next;
     GameObject* canvasObject = nullptr;

@@ -14,6 +14,7 @@
 #include "engine/input/ScriptedDevice.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/Texture.h"
+#include "engine/services/NullServices.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -87,6 +88,7 @@ public:
     float Marker() const { return gc->itemSelect->anchoredPosition.x; }
 
     engine::Context ctx;
+    engine::NullServices ctxServices{ctx};
     std::unique_ptr<engine::PrefsStore> prefs = std::make_unique<engine::PrefsStore>(
         std::filesystem::path(::testing::TempDir()) / "chalkdust-controller-tests", ctx.log);
     engine::Input input{ctx, ChalkdustInputBindings()};

@@ -12,6 +12,7 @@
 #include "engine/input/ScriptedDevice.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/services/NullServices.h"
 #include "engine/ui/Slider.h"
 #include "game/characters/MagicStudentHelper.h"
 #include "game/player/PlayerScript.h"
@@ -62,6 +63,7 @@ public:
     }
 
     engine::Context ctx;
+    engine::NullServices ctxServices{ctx};
     engine::Input input{ctx, ChalkdustInputBindings()};
     engine::ScriptedDevice device{input};
     engine::GameObject* body = nullptr;

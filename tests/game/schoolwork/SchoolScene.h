@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedDevice.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/services/NullServices.h"
 #include "engine/ui/UiSystem.h"
 #include "game/control/GameControllerScript.h"
 
@@ -54,6 +55,7 @@ struct SchoolScene {
     }
 
     engine::Context ctx;
+    engine::NullServices ctxServices{ctx};
     engine::Input input{ctx, ChalkdustInputBindings()};
     engine::UiSystem ui{ctx};
     engine::PhysicsWorld physics{ctx};
