@@ -36,8 +36,9 @@ struct GameDefinition {
     TouchLayout touchLayout;
     /// Options the game adds to the command line.
     std::vector<PrefOption> prefOptions;
-    /// The object scripts warp and turn, and the one "nearest to the player" is measured from.
-    std::string playerName = "Player";
+    /// The object scripts warp and turn, and the one "nearest to the player" is measured from;
+    /// empty when the game has none.
+    std::string playerName;
     /// Registers every scene by name.
     std::function<void(Context&)> registerScenes;
     std::string firstScene;

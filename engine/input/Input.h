@@ -109,7 +109,7 @@ public:
     // Device events between frames, from HandleEvent and from the scripted device.
     void FeedKey(Key key, bool down);
     void FeedText(std::string_view utf8);
-    /// `position` [px, origin top-left]; `motion` [px] counts towards "Mouse X".
+    /// `position` [px, origin top-left]; `motion` [px] counts towards PointerX axis sources.
     void FeedPointerMove(Vec2 position, Vec2 motion);
     void FeedPointerButton(int button, bool down);
     void FeedWheel(float notches);

@@ -19,7 +19,7 @@ struct TouchLayout {
         float radius = 0.0f;
     };
     struct Button {
-        /// The named button it holds ("Fire1").
+        /// The named button it holds.
         std::string target;
         /// Centre [reference px] from the bottom-right corner; a negative y counts from the
         /// top instead.

@@ -23,13 +23,19 @@ public:
     float staminaRate = 10.0f;
 };
 
+GameDefinition PlayerNamed(const std::string& name) {
+    GameDefinition game;
+    game.playerName = name;
+    return game;
+}
+
 struct ConsoleFixture : ::testing::Test {
     Context ctx;
     NullServices ctxServices{ctx};
     Input input{ctx};
     UiSystem ui{ctx};
     PrefsStore prefs{{}, ctx.log};
-    GameDefinition game;
+    GameDefinition game = PlayerNamed("Player");
     DevConsole console{ctx, input, ui, prefs, game};
 
     void SetUp() override {
