@@ -12,7 +12,7 @@ endfunction()
 function(chalkdust_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock chalkdust_warnings)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} chalkdust_services GTest::gtest_main GTest::gmock chalkdust_warnings)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy;CHALKDUST_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

@@ -16,11 +16,56 @@ namespace {
 /// otherwise, since the player reads a sensitivity of 0 from an empty store.
 void WriteFirstLaunchDefaults(engine::Context& ctx) {
     engine::PrefsStore* prefs = ctx.prefs;
-    if (prefs == nullptr || prefs->HasKey("OptionsSet")) return;
+    if (prefs->HasKey("OptionsSet")) return;
     prefs->SetInt("OptionsSet", 1);
     prefs->SetFloat("MouseSensitivity", tuning::settings::mouseSensitivityDefault);
     prefs->SetInt("Rumble", tuning::settings::rumbleDefault ? 1 : 0);
     prefs->SetInt("AnalogMove", tuning::settings::analogMoveDefault ? 1 : 0);
+}
+
+/// "Mouse X" per pixel of pointer motion (and per pixel of a 1280-wide touch drag).
+constexpr float kTurnPerPixel = 0.001f;
+/// "Mouse X" per second with the right stick fully over.
+constexpr float kStickTurnPerSecond = 0.9f;
+/// "Mouse ScrollWheel" per wheel notch.
+constexpr float kScrollPerNotch = 0.1f;
+
+std::vector<engine::ButtonBinding> Buttons() {
+    using engine::GamepadAxis;
+    using engine::GamepadButton;
+    using engine::Key;
+    return {
+        {"Run", {Key::LeftShift}, {}, {}, {GamepadAxis::RightTrigger}},
+        {"Fire1", {Key::E}, {0}, {GamepadButton::A}, {}},
+        {"Look Behind", {Key::Q}, {1}, {}, {GamepadAxis::LeftTrigger}},
+        {"Pause", {Key::Escape, Key::P}, {}, {GamepadButton::Start}, {}},
+        {"Cancel", {Key::Escape}, {}, {GamepadButton::B}, {}},
+    };
+}
+
+std::vector<engine::AxisBinding> Axes() {
+    using engine::AxisSource;
+    using engine::GamepadButton;
+    using engine::Key;
+    using Kind = AxisSource::Kind;
+    return {
+        {"Forward",
+         {AxisSource::FromKeys(Key::S, Key::W), AxisSource::FromKeys(Key::DownArrow, Key::UpArrow),
+          AxisSource::Analog(Kind::LeftStickForward), AxisSource::Analog(Kind::TouchStickForward)}},
+        {"Strafe",
+         {AxisSource::FromKeys(Key::A, Key::D),
+          AxisSource::FromKeys(Key::LeftArrow, Key::RightArrow),
+          AxisSource::Analog(Kind::LeftStickX), AxisSource::Analog(Kind::TouchStickX)}},
+        {"Mouse X",
+         {AxisSource::Analog(Kind::PointerX, kTurnPerPixel),
+          AxisSource::Analog(Kind::RightStickXPerSecond, kStickTurnPerSecond),
+          AxisSource::Analog(Kind::TouchTurn, kTurnPerPixel)}},
+        // Wheel up (positive) picks the previous slot, so the left shoulder steps up too.
+        {"Mouse ScrollWheel",
+         {AxisSource::Analog(Kind::Wheel, kScrollPerNotch),
+          AxisSource::ButtonSteps(GamepadButton::RightShoulder, GamepadButton::LeftShoulder,
+                                  kScrollPerNotch)}},
+    };
 }
 
 /// Scripts turn the player through its own rotation, which it rebuilds every frame.
@@ -40,11 +85,35 @@ void SetPlayerYaw(engine::Context& /*ctx*/, engine::GameObject& body, float degr
 
 }  // namespace
 
+engine::InputBindings ChalkdustInputBindings() {
+    return {Buttons(), Axes()};
+}
+
+engine::TouchLayout ChalkdustTouchLayout() {
+    engine::TouchLayout layout;
+    layout.stick = engine::TouchLayout::Stick{{200.0f, 200.0f}, 110.0f};
+    layout.turnArea = true;
+    layout.buttons = {
+        {"Fire1", {170.0f, 190.0f}, 70.0f},
+        {"Run", {350.0f, 120.0f}, 55.0f},
+        {"Look Behind", {170.0f, 380.0f}, 55.0f},
+        {"Pause", {70.0f, -70.0f}, 40.0f},
+    };
+    return layout;
+}
+
 engine::GameDefinition ChalkdustGame() {
     engine::GameDefinition game;
     game.name = "chalkdust";
     game.version = "0.1.0";
     game.firstScene = "Warning";
+    game.bindings = ChalkdustInputBindings();
+    game.touchLayout = ChalkdustTouchLayout();
+    game.prefOptions = {{"--mode",
+                         {"story", "endless"},
+                         "CurrentMode",
+                         "store the game mode before the first scene loads"}};
+    game.playerName = "Player";
     game.registerScenes = RegisterScenes;
     game.beforeFirstScene = WriteFirstLaunchDefaults;
     game.setPlayerYaw = SetPlayerYaw;

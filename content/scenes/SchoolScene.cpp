@@ -49,7 +49,7 @@ void AddViewIfNoPlayer(engine::Context& ctx, const LevelMap& map) {
 
 std::filesystem::path SchoolMapPath(const engine::Context& ctx) {
     std::filesystem::path relative = std::filesystem::path("levels") / "school.map";
-    if (ctx.assets != nullptr && !ctx.assets->directory().empty()) {
+    if (!ctx.assets->directory().empty()) {
         return ctx.assets->directory().parent_path() / relative;
     }
     return relative;

@@ -42,7 +42,7 @@ void BuildSmallRoom(engine::Context& ctx, engine::Vec2 size) {
     AddBox(walls, {0.0f, height + 0.5f * t, 0.0f}, {size.x, t, size.y}, false);
     batch.Build(ctx, "Room", tuning::layers::level);
     navigation.AddFloorRect(-half.x, -half.y, half.x, half.y);
-    if (ctx.navigation != nullptr) ctx.navigation->Build(navigation);
+    ctx.navigation->Build(navigation);
     ctx.scenes.renderSettings().ambientLight = tuning::controller::schoolAmbient;
 }
 

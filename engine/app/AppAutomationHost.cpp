@@ -48,7 +48,6 @@ HostReply AppAutomationHost::Touch(float x, float y) {
 }
 
 HostReply AppAutomationHost::Click(std::string_view element) {
-    if (context_.ui == nullptr) return HostReply::Unavailable("click", "the interface");
     GameObject* object = context_.world.Find(element);
     if (object == nullptr)
         return HostReply{"click: no object named \"" + std::string(element) + "\"", {}};
@@ -66,7 +65,7 @@ HostReply AppAutomationHost::Click(std::string_view element) {
 
 GameObject* AppAutomationHost::Player() const {
     if (game_.findPlayer) return game_.findPlayer(context_);
-    return context_.world.Find("Player");
+    return context_.world.Find(game_.playerName);
 }
 
 HostReply AppAutomationHost::Warp(Vec3 position) {
@@ -112,7 +111,6 @@ HostReply AppAutomationHost::Face(std::string_view objectName) {
 
 std::string AppAutomationHost::CentreRayMisses(const GameObject& player, const GameObject& target,
                                                float yaw) const {
-    if (context_.physics == nullptr) return {};
     // The camera follows the player in its LateUpdate, so the ray is cast from where it will
     // stand: its height, the player's place, the new yaw (the camera never pitches).
     const Camera* camera = Camera::main(context_);
@@ -129,7 +127,7 @@ std::string AppAutomationHost::CentreRayMisses(const GameObject& player, const G
 }
 
 HostReply AppAutomationHost::Screenshot(const std::string& path) {
-    if (context_.renderer == nullptr || !context_.renderer->drawing()) {
+    if (!context_.renderer->drawing()) {
         return HostReply::Unavailable("screenshot", "--render or a window");
     }
     if (!context_.renderer->Screenshot(path))

@@ -1,5 +1,6 @@
 #include "engine/app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -62,7 +63,6 @@ const std::map<std::string, Setter>& ValueOptions() {
                  return "--seed takes a whole number from 0 to 18446744073709551615, not \"" + v +
                         "\"";
              o.seed = *n;
-             o.seedGiven = true;
              return {};
          }},
         {"--prefs-dir",
@@ -95,13 +95,6 @@ const std::map<std::string, Setter>& ValueOptions() {
              o.replay = v;
              return {};
          }},
-        {"--mode",
-         [](LaunchOptions& o, const std::string& v) -> std::string {
-             if (v != "story" && v != "endless")
-                 return "--mode takes story or endless, not \"" + v + "\"";
-             o.mode = v;
-             return {};
-         }},
     };
     return options;
 }
@@ -123,7 +116,7 @@ const std::map<std::string, Flag>& Flags() {
 
 }  // namespace
 
-CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) const {
     Result result;
     const auto fail = [&](std::string why) {
         result.outcome = Outcome::Error;
@@ -152,7 +145,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         }
         const auto& options = ValueOptions();
         const auto it = options.find(arg);
-        if (it == options.end()) return fail("unknown option \"" + arg + "\"");
+        const PrefOption* prefOption = it == options.end() ? FindPrefOption(arg) : nullptr;
+        if (it == options.end() && prefOption == nullptr)
+            return fail("unknown option \"" + arg + "\"");
         std::string value;
         if (inlineValue) {
             value = *inlineValue;
@@ -160,6 +155,12 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             value = args[++i];
         } else {
             return fail(arg + " needs a value");
+        }
+        if (prefOption != nullptr) {
+            if (std::string why = CheckPrefValue(*prefOption, value); !why.empty())
+                return fail(why);
+            result.options.prefValues[prefOption->prefKey] = value;
+            continue;
         }
         if (std::string why = it->second(result.options, value); !why.empty()) return fail(why);
     }
@@ -175,28 +176,73 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     return result;
 }
 
-std::string CommandLine::Usage() {
-    return "usage: chalkdust [options]\n"
-           "\n"
-           "  --headless          run without window or sound on a fixed frame time\n"
-           "  --render            with --headless: draw offscreen, so screenshots work\n"
-           "  --fullscreen        start full screen (F11 or Alt+Enter toggles)\n"
-           "  --windowed          start in a window (the default)\n"
-           "  --no-vsync          do not wait for the display's vertical sync\n"
-           "  --dev               the developer's console (backquote) and overlay (F3)\n"
-           "  --seconds S         stop after S seconds of frame time\n"
-           "  --frames N          stop after N frames\n"
-           "  --dt SECONDS        frame time of a headless run (default 0.0166667)\n"
-           "  --seed N            seed of the game's random generator (default 0)\n"
-           "  --prefs-dir DIR     keep the preferences in DIR (default "
-           "$XDG_CONFIG_HOME/chalkdust)\n"
-           "  --scene NAME        start in scene NAME instead of the warning screen\n"
-           "  --mode story|endless  store the game mode before the first scene loads\n"
-           "  --script FILE|-     run the commands of FILE (or standard input) in a headless run\n"
-           "  --record FILE       write the run's seed, start and every frame's input to FILE\n"
-           "  --replay FILE       play back a recording to the same final state\n"
-           "  --help              show this help\n"
-           "  --version           show the version\n";
+const PrefOption* CommandLine::FindPrefOption(const std::string& name) const {
+    for (const PrefOption& option : game_.prefOptions) {
+        if (option.name == name) return &option;
+    }
+    return nullptr;
+}
+
+std::string CommandLine::CheckPrefValue(const PrefOption& option, const std::string& value) {
+    if (option.values.empty()) {
+        return value.empty() ? option.name + " takes a value" : std::string();
+    }
+    if (std::find(option.values.begin(), option.values.end(), value) != option.values.end())
+        return {};
+    std::string choices;
+    for (std::size_t i = 0; i < option.values.size(); ++i) {
+        const bool last = i + 1 == option.values.size();
+        choices += (i == 0 ? "" : (last ? " or " : ", ")) + option.values[i];
+    }
+    return option.name + " takes " + choices + ", not \"" + value + "\"";
+}
+
+namespace {
+
+/// One line of the usage: the option and its value padded to the help column.
+std::string UsageLine(const std::string& option, const std::string& help) {
+    constexpr std::size_t kHelpColumn = 22;
+    std::string line = "  " + option;
+    line += line.size() < kHelpColumn ? std::string(kHelpColumn - line.size(), ' ') : "  ";
+    return line + help + "\n";
+}
+
+}  // namespace
+
+std::string CommandLine::Usage() const {
+    std::string usage =
+        "usage: " + game_.name +
+        " [options]\n"
+        "\n" +
+        UsageLine("--headless", "run without window or sound on a fixed frame time") +
+        UsageLine("--render", "with --headless: draw offscreen, so screenshots work") +
+        UsageLine("--fullscreen", "start full screen (F11 or Alt+Enter toggles)") +
+        UsageLine("--windowed", "start in a window (the default)") +
+        UsageLine("--no-vsync", "do not wait for the display's vertical sync") +
+        UsageLine("--dev", "the developer's console (backquote) and overlay (F3)") +
+        UsageLine("--seconds S", "stop after S seconds of frame time") +
+        UsageLine("--frames N", "stop after N frames") +
+        UsageLine("--dt SECONDS", "frame time of a headless run (default 0.0166667)") +
+        UsageLine("--seed N",
+                  "seed of the game's random generator (default: the clock; 0 "
+                  "headless)") +
+        UsageLine("--prefs-dir DIR",
+                  "keep the preferences in DIR (default "
+                  "$XDG_CONFIG_HOME/" +
+                      game_.name + ")") +
+        UsageLine("--scene NAME", "start in scene NAME instead of the first one");
+    for (const PrefOption& option : game_.prefOptions) {
+        std::string values;
+        for (const std::string& v : option.values) values += (values.empty() ? "" : "|") + v;
+        usage += UsageLine(option.name + " " + (values.empty() ? "VALUE" : values), option.help);
+    }
+    return usage +
+           UsageLine("--script FILE|-",
+                     "run the commands of FILE (or standard input) in a headless run") +
+           UsageLine("--record FILE",
+                     "write the run's seed, start and every frame's input to FILE") +
+           UsageLine("--replay FILE", "play back a recording to the same final state") +
+           UsageLine("--help", "show this help") + UsageLine("--version", "show the version");
 }
 
 }  // namespace engine

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/GameDefinition.h"
 #include "engine/app/LaunchOptions.h"
 
 namespace engine {
 
-/// Reads the command line. Bad input never starts the game: it yields the usage and exit 2.
+/// Reads the command line: the engine's options and the ones the game adds. Bad input never
+/// starts the game: it yields the usage and exit 2.
 class CommandLine {
 public:
     enum class Outcome { Run, Help, Version, Error };
@@ -18,8 +20,16 @@ public:
         std::string error;  // set with Outcome::Error
     };
 
-    static Result Parse(const std::vector<std::string>& args);
-    static std::string Usage();
+    explicit CommandLine(const GameDefinition& game) : game_(game) {}
+
+    Result Parse(const std::vector<std::string>& args) const;
+    std::string Usage() const;
+
+private:
+    const PrefOption* FindPrefOption(const std::string& name) const;
+    static std::string CheckPrefValue(const PrefOption& option, const std::string& value);
+
+    const GameDefinition& game_;
 };
 
 }  // namespace engine

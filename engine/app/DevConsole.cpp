@@ -56,6 +56,7 @@ DevConsole::DevConsole(Context& context, Input& input, UiSystem& ui, PrefsStore&
       prefs_(prefs) {
     RunSettings settings;
     settings.prefs = &prefs_;
+    settings.playerName = game_.playerName;
     runner_ = std::make_unique<ScriptRunner>(context_, host_, settings, out_, out_);
 }
 
@@ -169,7 +170,7 @@ void DevConsole::Complete() {
 }
 
 void DevConsole::Render() {
-    if (context_.renderer == nullptr || (!open_ && !overlay_)) return;
+    if (!open_ && !overlay_) return;
     if (overlay_) DrawOverlay();
     if (open_) DrawConsole();
 }
@@ -198,7 +199,7 @@ void DevConsole::DrawOverlay() {
                   smoothedFrame_ * 1000.0);
     lines.emplace_back(text);
     const GameObject* player =
-        game_.findPlayer ? game_.findPlayer(context_) : context_.world.Find("Player");
+        game_.findPlayer ? game_.findPlayer(context_) : context_.world.Find(game_.playerName);
     if (player != nullptr) {
         const Vec3 p = player->transform().position();
         lines.push_back("player (" + NumberText(p.x) + ", " + NumberText(p.y) + ", " +

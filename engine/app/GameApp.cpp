@@ -11,7 +11,6 @@
 #include "engine/app/AppAutomationHost.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/DevConsole.h"
-#include "engine/app/InterfaceBridge.h"
 #include "engine/app/PrefsBinding.h"
 #include "engine/app/SdlSession.h"
 #include "engine/app/TouchControlsPainter.h"
@@ -34,15 +33,22 @@ namespace {
 constexpr int kReferenceWidth = 1280;
 constexpr int kReferenceHeight = 720;
 
-/// $XDG_CACHE_HOME/chalkdust, else ~/.cache/chalkdust; empty when neither is known.
-std::filesystem::path CacheDirectory() {
+/// $XDG_CACHE_HOME/GAME, else ~/.cache/GAME; empty when neither is known.
+std::filesystem::path CacheDirectory(const std::string& game) {
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && xdg[0] == '/') {
-        return std::filesystem::path(xdg) / "chalkdust";
+        return std::filesystem::path(xdg) / game;
     }
     if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
-        return std::filesystem::path(home) / ".cache" / "chalkdust";
+        return std::filesystem::path(home) / ".cache" / game;
     }
     return {};
+}
+
+/// A windowed game deals different problems every launch; a headless run stays reproducible.
+std::uint64_t ChooseSeed(const LaunchOptions& options) {
+    if (options.seed) return *options.seed;
+    if (options.headless) return 0;
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 }  // namespace
@@ -52,7 +58,8 @@ GameApp::GameApp(LaunchOptions options, GameDefinition definition,
     : options_(std::move(options)),
       executableDir_(std::move(executableDir)),
       definition_(std::move(definition)),
-      context_(std::make_unique<Context>(options_.seed)) {}
+      seed_(ChooseSeed(options_)),
+      context_(std::make_unique<Context>(seed_)) {}
 
 GameApp::~GameApp() {
     // The scene's objects go first, with OnDisable and OnDestroy, while every service they
@@ -79,16 +86,17 @@ bool GameApp::LoadReplay() {
     if (options_.replay.empty()) return true;
     auto loaded = AutomationRun::LoadReplay(options_.replay.string());
     if (const auto* error = std::get_if<std::string>(&loaded)) {
-        std::fprintf(stderr, "chalkdust: %s\n", error->c_str());
+        std::fprintf(stderr, "%s: %s\n", definition_.name.c_str(), error->c_str());
         return false;
     }
     replay_ = std::get<ReplayRecording>(std::move(loaded));
-    // The recording decides how the run starts: its seed, frame time, mode and scene.
-    options_.seed = replay_->seed;
+    // The recording decides how the run starts: its seed, frame time, scene and prefs (the
+    // game's own options were stored in those when it was recorded).
+    seed_ = replay_->seed;
     options_.dt = replay_->dt;
-    options_.mode = replay_->mode;
     options_.scene = replay_->scene;
-    context_ = std::make_unique<Context>(options_.seed);
+    options_.prefValues.clear();
+    context_ = std::make_unique<Context>(seed_);
     return true;
 }
 
@@ -104,8 +112,8 @@ bool GameApp::OpenDisplay() {
     std::string error;
     window_ = Window::Open(wo, error);
     if (!window_) {
-        std::fprintf(stderr, "chalkdust: %s; run it with --headless%s\n", error.c_str(),
-                     options_.headless ? " alone (without --render)" : "");
+        std::fprintf(stderr, "%s: %s; run it with --headless%s\n", definition_.name.c_str(),
+                     error.c_str(), options_.headless ? " alone (without --render)" : "");
         return false;
     }
     return true;
@@ -121,12 +129,17 @@ void GameApp::CreateServices() {
     prefs_->AttachClock(ctx.time);
     ctx.prefs = prefs_.get();
 
-    assets_ = std::make_unique<AssetLibrary>(AssetLibrary::Locate(executableDir_), ctx.log);
+    const auto assetDir = AssetLibrary::Locate(executableDir_);
+    if (assetDir.empty()) {
+        ctx.log.Error("assets: no manifest beside " + executableDir_.string() +
+                      "; every asset will show as a fallback (were the assets built?)");
+    }
+    assets_ = std::make_unique<AssetLibrary>(assetDir, ctx.log);
     ctx.assets = assets_.get();
-    input_ = std::make_unique<Input>(ctx);
+    input_ = std::make_unique<Input>(ctx, definition_.bindings, definition_.touchLayout);
     ctx.input = input_.get();
     ui_ = std::make_unique<UiSystem>(ctx);
-    ui_->SetInputSource([input = input_.get()] { return InterfaceInputFrom(*input); });
+    ui_->SetInputSource([input = input_.get()] { return input->interfaceInput(); });
     ctx.ui = ui_.get();
     physics_ = std::make_unique<PhysicsWorld>(ctx);
     ctx.physics = physics_.get();
@@ -134,7 +147,7 @@ void GameApp::CreateServices() {
     ctx.navigation = navigation_.get();
     // A windowed game keeps built navigation meshes between runs; a headless run builds its
     // own, so no test depends on what an earlier one left behind.
-    if (!options_.headless) navigation_->SetCacheDirectory(CacheDirectory());
+    if (!options_.headless) navigation_->SetCacheDirectory(CacheDirectory(definition_.name));
     AudioSettings audioSettings;
     // A headless run is silent by design, so it says nothing about a missing sound card.
     audioSettings.nullDevice = options_.headless;
@@ -160,7 +173,7 @@ bool GameApp::LoadFirstScene() {
     if (window_) {
         std::string error;
         if (!renderer_->StartGl(window_->glLoader(), window_->glEs(), error)) {
-            std::fprintf(stderr, "chalkdust: cannot draw: %s\n", error.c_str());
+            std::fprintf(stderr, "%s: cannot draw: %s\n", definition_.name.c_str(), error.c_str());
             return false;
         }
         renderer_->presentToWindow = !window_->offscreen();
@@ -174,8 +187,8 @@ bool GameApp::LoadFirstScene() {
     if (!ctx.scenes.HasScene(first)) {
         std::string names;
         for (const auto& n : ctx.scenes.SceneNames()) names += (names.empty() ? "" : ", ") + n;
-        std::fprintf(stderr, "chalkdust: no scene named \"%s\" (scenes: %s)\n", first.c_str(),
-                     names.c_str());
+        std::fprintf(stderr, "%s: no scene named \"%s\" (scenes: %s)\n", definition_.name.c_str(),
+                     first.c_str(), names.c_str());
         return false;
     }
     if (replay_) {
@@ -184,12 +197,12 @@ bool GameApp::LoadFirstScene() {
         prefs_->DeleteAll();
         for (const auto& entry : replay_->prefs) binding.Set(entry.key, entry.value);
     }
-    start_.seed = options_.seed;
+    for (const auto& [key, value] : options_.prefValues) prefs_->SetString(key, value);
+    // Recorded after the game's options are stored, so a replay brings them back with the rest.
+    start_.seed = seed_;
     start_.dt = options_.dt;
-    start_.mode = options_.mode;
     start_.scene = first;
     start_.prefs = PrefsBinding(*prefs_).Entries();
-    if (!options_.mode.empty()) prefs_->SetString("CurrentMode", options_.mode);
     if (definition_.beforeFirstScene) definition_.beforeFirstScene(ctx);
     ctx.scenes.LoadNow(first);
     return true;
@@ -207,6 +220,7 @@ int GameApp::RunHeadless() {
     automation.replay = replay_ ? &*replay_ : nullptr;
     automation.settings.dt = options_.dt;
     automation.settings.prefs = &prefs;
+    automation.settings.playerName = definition_.playerName;
     return AutomationRun::Run(ctx, host, automation, start_, std::cin, std::cout, std::cerr);
 }
 
@@ -248,17 +262,18 @@ int GameApp::Run() {
 
 int RunApplication(int argc, char** argv, const GameDefinition& definition) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    const CommandLine::Result parsed = CommandLine::Parse(args);
+    const CommandLine commandLine(definition);
+    const CommandLine::Result parsed = commandLine.Parse(args);
     switch (parsed.outcome) {
         case CommandLine::Outcome::Help:
-            std::fputs(CommandLine::Usage().c_str(), stdout);
+            std::fputs(commandLine.Usage().c_str(), stdout);
             return 0;
         case CommandLine::Outcome::Version:
             std::printf("%s %s\n", definition.name.c_str(), definition.version.c_str());
             return 0;
         case CommandLine::Outcome::Error:
-            std::fprintf(stderr, "chalkdust: %s\n\n%s", parsed.error.c_str(),
-                         CommandLine::Usage().c_str());
+            std::fprintf(stderr, "%s: %s\n\n%s", definition.name.c_str(), parsed.error.c_str(),
+                         commandLine.Usage().c_str());
             return 2;
         case CommandLine::Outcome::Run:
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -39,6 +40,7 @@ public:
     int Run();
 
     Context& context() { return *context_; }
+    std::uint64_t seed() const { return seed_; }
 
 private:
     bool LoadReplay();
@@ -52,6 +54,8 @@ private:
     LaunchOptions options_;
     std::filesystem::path executableDir_;
     GameDefinition definition_;
+    /// The seed of the game's random generator: --seed, the recording's, or the clock's.
+    std::uint64_t seed_;
     // Declared in the order of their lives: the window outlives the context, whose objects
     // and renderer free their GPU resources while the GL context is still there.
     std::unique_ptr<SdlSession> sdl_;

@@ -1,24 +1,50 @@
 #pragma once
 
 #include <functional>
-
 #include <string>
+#include <vector>
+
+#include "engine/input/InputBindings.h"
+#include "engine/input/TouchLayout.h"
 
 namespace engine {
 
 class Context;
 class GameObject;
 
-/// What the game hands the engine's application: its scenes and where it starts.
+/// A command-line option a game adds: `NAME VALUE` stores VALUE as a string under the
+/// preference `prefKey` before the first scene loads, as the game's own menu would.
+struct PrefOption {
+    /// "--mode"
+    std::string name;
+    /// The values it takes; empty takes any.
+    std::vector<std::string> values;
+    std::string prefKey;
+    /// One line for --help.
+    std::string help;
+};
+
+/// What the game hands the engine's application: its name, scenes, controls and where it
+/// starts. The engine knows nothing of a game beyond this.
 struct GameDefinition {
-    std::string name = "chalkdust";
-    std::string version = "0.1.0";
+    /// The program's name: messages, --help, --version and the cache folder.
+    std::string name = "game";
+    std::string version = "0.0.0";
+    /// The named axes and buttons and what feeds them.
+    InputBindings bindings;
+    /// The on-screen controls.
+    TouchLayout touchLayout;
+    /// Options the game adds to the command line.
+    std::vector<PrefOption> prefOptions;
+    /// The object scripts warp and turn, and the one "nearest to the player" is measured from;
+    /// empty when the game has none.
+    std::string playerName;
     /// Registers every scene by name.
     std::function<void(Context&)> registerScenes;
     std::string firstScene;
     /// Runs once the services exist and before the first scene loads (stored defaults).
     std::function<void(Context&)> beforeFirstScene;
-    /// The player that scripts warp and turn; by default the object named "Player".
+    /// The player that scripts warp and turn; by default the object named `playerName`.
     std::function<GameObject*(Context&)> findPlayer;
     /// Turns the player about the vertical axis the way the game itself does, so the turn
     /// lasts [degrees]; by default the player's transform is turned.

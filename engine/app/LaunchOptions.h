@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -20,11 +21,12 @@ struct LaunchOptions {
     std::optional<std::int64_t> frames;
     /// Frame time of a headless run [s].
     double dt = 1.0 / 60.0;
-    std::uint64_t seed = 0;
-    bool seedGiven = false;
+    /// --seed; without it a windowed game seeds from the clock and a headless run with 0.
+    std::optional<std::uint64_t> seed;
     std::filesystem::path prefsDir;
     std::string scene;
-    std::string mode;
+    /// The game's own options: preference key to the value given.
+    std::map<std::string, std::string> prefValues;
     /// --script: a file, "-" for standard input, or empty.
     std::string script;
     std::filesystem::path record;

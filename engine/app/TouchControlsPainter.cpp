@@ -7,7 +7,7 @@
 namespace engine {
 
 void TouchControlsPainter::Render() {
-    if (context_.renderer == nullptr || !input_.touchControls().enabled()) return;
+    if (!input_.touchControls().enabled()) return;
     input_.touchControls().Draw(context_.renderer->overlay());
 }
 

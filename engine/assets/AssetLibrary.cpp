@@ -43,6 +43,7 @@ bool IsImage(const std::string& kind) {
 }  // namespace
 
 AssetLibrary::AssetLibrary(std::filesystem::path dir, Log& log) : dir_(std::move(dir)), log_(log) {
+    if (dir_.empty()) return;
     std::filesystem::path path = dir_ / kManifestName;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -71,6 +72,8 @@ std::filesystem::path AssetLibrary::Locate(const std::filesystem::path& executab
 }
 
 void AssetLibrary::Complain(const std::string& id, const std::string& message) {
+    // A library without a folder is a stand-in: it has nothing, so nothing is a surprise.
+    if (dir_.empty()) return;
     if (complained_[id]) return;
     complained_[id] = true;
     log_.Error("assets: " + message);

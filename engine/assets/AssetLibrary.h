@@ -22,6 +22,7 @@ class AssetLibrary {
 public:
     static constexpr const char* kManifestName = "manifest.txt";
 
+    /// An empty `dir` is an empty library that hands out its fallbacks without a word.
     AssetLibrary(std::filesystem::path dir, Log& log);
 
     /// The generated asset folder for a program in `executableDir`: "assets" beside it, or

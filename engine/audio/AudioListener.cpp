@@ -12,7 +12,7 @@ AudioListener::~AudioListener() {
 void AudioListener::Inspect(Inspector& /*in*/) {}
 
 void AudioListener::OnEnable() {
-    if (system_ == nullptr && context().audio != nullptr) {
+    if (system_ == nullptr) {
         system_ = context().audio;
         system_->Register(*this);
     }

@@ -59,7 +59,7 @@ void AudioSource::OnDisable() {
 }
 
 AudioSystem* AudioSource::System() {
-    if (system_ == nullptr && context().audio != nullptr) {
+    if (system_ == nullptr) {
         system_ = context().audio;
         system_->Register(*this);
     }

@@ -39,7 +39,8 @@ GameObject* ObjectFinder::Find(std::string_view name) const {
         if (object->name == name) candidates.push_back(object);
     }
     if (candidates.size() <= 1) return candidates.empty() ? nullptr : candidates.front();
-    const GameObject* player = name == "Player" ? nullptr : world_.Find("Player");
+    const bool findsThePlayer = playerName_.empty() || name == playerName_;
+    const GameObject* player = findsThePlayer ? nullptr : world_.Find(playerName_);
     return Best(candidates, player);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/automation/ValueText.h"
 
@@ -11,10 +13,11 @@ class World;
 
 /// Finds objects by their scene names the way scripts mean them: inactive objects too, an
 /// active one preferred; among several, the nearest to the player (the object named
-/// "Player"), or the first created when there is no player.
+/// `playerName`), or the first created when there is no player.
 class ObjectFinder {
 public:
-    explicit ObjectFinder(const World& world) : world_(world) {}
+    ObjectFinder(const World& world, std::string playerName)
+        : world_(world), playerName_(std::move(playerName)) {}
 
     GameObject* Find(std::string_view name) const;
     /// A direct child of `parent` with that name, an active one preferred.
@@ -23,6 +26,7 @@ public:
 
 private:
     const World& world_;
+    std::string playerName_;
 };
 
 }  // namespace engine

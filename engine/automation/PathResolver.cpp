@@ -197,8 +197,8 @@ std::vector<std::string> ChildNames(const GameObject& object) {
 
 }  // namespace
 
-PathResolver::PathResolver(Context& context, PrefsAccess* prefs)
-    : context_(context), prefs_(prefs), finder_(context.world) {}
+PathResolver::PathResolver(Context& context, PrefsAccess* prefs, std::string playerName)
+    : context_(context), prefs_(prefs), finder_(context.world, std::move(playerName)) {}
 
 PathResolver::Result PathResolver::Resolve(std::string_view path, Want want) const {
     if (path.empty()) return PathError{"expected a path, got an empty one"};

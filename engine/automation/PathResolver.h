@@ -31,7 +31,8 @@ public:
     enum class Want { Value, Operation };
     using Result = std::variant<ResolvedPath, PathError>;
 
-    PathResolver(Context& context, PrefsAccess* prefs);
+    /// `playerName`: the object whose distance breaks ties between objects of one name.
+    PathResolver(Context& context, PrefsAccess* prefs, std::string playerName);
 
     Result Resolve(std::string_view path, Want want = Want::Value) const;
     const ObjectFinder& finder() const { return finder_; }

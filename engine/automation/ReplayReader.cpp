@@ -60,12 +60,13 @@ private:
             recording_.dt > 0 && std::isfinite(recording_.dt)) {
             return sawDt_ = true, std::nullopt;
         }
-        if (key == "mode" && words.size() == 2) return recording_.mode = words[1], std::nullopt;
+        // Recordings of earlier builds name a game mode here; it now travels in the prefs.
+        if (key == "mode" && words.size() == 2) return std::nullopt;
         if (key == "scene" && words.size() == 2) return recording_.scene = words[1], std::nullopt;
         if (key == "pref") return Pref(words);
         if (key == "end") return End(words);
         return Fail(
-            "expected seed N, dt SECONDS, mode NAME, scene NAME, pref KEY KIND VALUE, @FRAME "
+            "expected seed N, dt SECONDS, scene NAME, pref KEY KIND VALUE, @FRAME "
             "COMMAND or "
             "end FRAMES, got \"" +
             key + "\" with " + std::to_string(words.size() - 1) + " argument(s)");

@@ -21,8 +21,6 @@ struct ReplayRecording {
     std::uint64_t seed = 0;
     /// Frame time of every frame [s].
     double dt = 1.0 / 60.0;
-    /// "story", "endless", or empty when the run did not set one.
-    std::string mode;
     /// The scene the run started in.
     std::string scene;
     /// The stored preferences at the start.

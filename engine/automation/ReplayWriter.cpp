@@ -41,7 +41,6 @@ ReplayWriter::ReplayWriter(std::ostream& out, const ReplayRecording& start) : ou
     out_ << "chalkdust-replay 1\n";
     out_ << "seed " << std::to_string(start.seed) << '\n';
     out_ << "dt " << ExactNumber(start.dt) << '\n';
-    out_ << "mode " << ScriptLineParser::Quote(start.mode) << '\n';
     out_ << "scene " << ScriptLineParser::Quote(start.scene) << '\n';
     for (const PrefsAccess::Entry& entry : start.prefs) {
         const std::string line = PrefLine(entry);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace engine {
 
@@ -20,6 +21,8 @@ struct RunSettings {
     PrefsAccess* prefs = nullptr;
     /// When set, every command that changes the game is written with the frame it precedes.
     ReplayWriter* recorder = nullptr;
+    /// The game's player object: among objects of one name, scripts mean the nearest to it.
+    std::string playerName;
 
     /// Frames that make up `seconds` of frame time: round(seconds / dt), as `wait` counts them
     /// (use it for --seconds too).

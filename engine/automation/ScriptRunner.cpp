@@ -41,7 +41,7 @@ ScriptRunner::ScriptRunner(Context& context, AutomationHost& host, RunSettings s
     : context_(context),
       host_(host),
       settings_(settings),
-      resolver_(context, settings.prefs),
+      resolver_(context, settings.prefs, settings.playerName),
       out_(out),
       err_(err) {}
 

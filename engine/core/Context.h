@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -25,7 +26,8 @@ class UiSystem;
 /// Everything one running game owns: clocks, randomness, objects, routines, scenes, and the
 /// services. There is no global state, so two games can run side by side in one process.
 /// The services are owned by whoever assembles the game (engine/app, or a test) and must
-/// outlive the Context's use of them; a service a test does not need stays null.
+/// outlive the Context's use of them; engine::NullServices gives a stand-in for every service
+/// nobody gave, so every service is always there.
 class Context {
 public:
     explicit Context(std::uint64_t seed = 0) : random(seed) {}
@@ -39,14 +41,14 @@ public:
     World world{*this};
     SceneManager scenes{*this};
 
-    PrefsStore* prefs = nullptr;
-    PhysicsWorld* physics = nullptr;
-    NavigationWorld* navigation = nullptr;
-    Renderer* renderer = nullptr;
-    AudioSystem* audio = nullptr;
-    Input* input = nullptr;
-    UiSystem* ui = nullptr;
-    AssetLibrary* assets = nullptr;
+    Service<PrefsStore> prefs;
+    Service<PhysicsWorld> physics;
+    Service<NavigationWorld> navigation;
+    Service<Renderer> renderer;
+    Service<AudioSystem> audio;
+    Service<Input> input;
+    Service<UiSystem> ui;
+    Service<AssetLibrary> assets;
 
     /// The drawable size in pixels; a headless run keeps 1280x720, so everything measured in
     /// pixels (the screen-centre ray) behaves as in a window of that size.

@@ -137,14 +137,26 @@ struct FieldTraits<Quat> {
     }
 };
 
+/// An enum that is a field names its values beside its declaration, found by argument-dependent
+/// lookup (a hidden friend for an enum inside a class), so a script can never store a value
+/// the enum does not have:
+///     constexpr std::array<AudioGroup, 2> FieldEnumValues(AudioGroup) { return {...}; }
+template <class E>
+concept ListedEnum = std::is_enum_v<E> && requires(E e) {
+    FieldEnumValues(e);
+};
+
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static_assert(ListedEnum<E>, "an enum field lists its values with FieldEnumValues(E)");
     static FieldValue Get(const E& v) { return static_cast<int>(v); }
     static bool Set(E& v, const FieldValue& in) {
         int i = 0;
         if (!FieldTraits<int>::Set(i, in)) return false;
-        v = static_cast<E>(i);
-        return true;
+        for (const E value : FieldEnumValues(E{})) {
+            if (static_cast<int>(value) == i) return v = value, true;
+        }
+        return false;
     }
 };
 

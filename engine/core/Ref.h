@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -28,8 +29,13 @@ public:
     }
 
     T* get() const { return owner_.expired() ? nullptr : ptr_; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    /// Reaching through an empty handle is a bug: test it (`if (ref)`) first.
+    T* operator->() const {
+        T* target = get();
+        ENGINE_ASSERT(target != nullptr, "a Ref is dereferenced only while its object lives");
+        return target;
+    }
+    T& operator*() const { return *operator->(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& other) const { return get() == other.get(); }
     bool operator==(const T* other) const { return get() == other; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -71,6 +72,8 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent == parent_) return;
+    ENGINE_ASSERT(!IsSelfOrAncestorOf(parent),
+                  "a transform is never parented to itself or its own child");
     const Vec3 worldPos = position();
     const Quat worldRot = rotation();
     // Keeps version() rising even when the new parent's count is lower than the old one's.
@@ -86,6 +89,13 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         SetRotation(worldRot);
     }
     owner_->OnParentChanged();
+}
+
+bool Transform::IsSelfOrAncestorOf(const Transform* other) const {
+    for (const Transform* t = other; t != nullptr; t = t->parent_) {
+        if (t == this) return true;
+    }
+    return false;
 }
 
 Transform* Transform::Find(std::string_view childName) const {

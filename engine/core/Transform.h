@@ -55,7 +55,8 @@ public:
     Vec3 InverseTransformDirection(Vec3 world) const { return glm::inverse(rotation()) * world; }
 
     Transform* parent() const { return parent_; }
-    /// Re-parents; keeps the world position and rotation when asked to.
+    /// Re-parents; keeps the world position and rotation when asked to. The new parent is
+    /// never this transform nor one of its descendants (a cycle is a broken contract).
     void SetParent(Transform* parent, bool keepWorld = true);
     const std::vector<Transform*>& children() const { return children_; }
     Transform* Find(std::string_view childName) const;
@@ -66,6 +67,7 @@ public:
 
 private:
     void Touch() { ++changes_; }
+    bool IsSelfOrAncestorOf(const Transform* other) const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;

@@ -39,10 +39,11 @@ float Held(const Keyboard& keyboard, Key key) {
 
 }  // namespace
 
-Input::Input(Context& context, InputBindings bindings)
+Input::Input(Context& context, InputBindings bindings, TouchLayout touchLayout)
     : context_(context),
       bindings_(std::move(bindings)),
       gamepads_(std::make_unique<Gamepads>(context.log)),
+      touchControls_(std::move(touchLayout)),
       scriptedButtons_(bindings_.buttons.size()),
       scriptedAxes_(bindings_.axes.size(), 0.0f),
       buttons_(bindings_.buttons.size()),
@@ -181,28 +182,35 @@ void Input::LatchAnyKey() {
 void Input::LatchInterface(const Touch* primary) {
     InterfaceInput ui;
     if (primary && !simulateMouseWithTouches_) {
-        ui.pointer = primary->screenPosition;
-        ui.pointerHeld = primary->phase != TouchPhase::Ended;
-        ui.pointerPressed = primary->phase == TouchPhase::Began;
-        ui.pointerReleased = primary->phase == TouchPhase::Ended;
+        ui.pointerPosition = primary->screenPosition;
+        ui.pointerPresent = true;
         ui.pointerIsTouch = true;
+        ui.primaryHeld = primary->phase != TouchPhase::Ended;
+        ui.primaryPressed = primary->phase == TouchPhase::Began;
+        ui.primaryReleased = primary->phase == TouchPhase::Ended;
     } else {
         const PressState& left = mouse_.button(0);
-        ui.pointer = PointerTopLeft();
-        ui.pointerHeld = left.held;
-        ui.pointerPressed = left.down;
-        ui.pointerReleased = left.up;
+        ui.pointerPosition = PointerTopLeft();
+        // A locked pointer turns the player; it points at nothing on the interface.
+        ui.pointerPresent = !cursorLocked_;
         ui.pointerIsTouch = primary != nullptr;
+        ui.primaryHeld = left.held;
+        ui.primaryPressed = left.down;
+        ui.primaryReleased = left.up;
     }
-    ui.text = frameText_;
-    ui.backspacePressed = GetKeyDown(Key::Backspace);
-    ui.returnPressed = GetKeyDown(Key::Return) || GetKeyDown(Key::KeypadEnter);
-    ui.tabPressed = GetKeyDown(Key::Tab);
-    ui.escapePressed = GetKeyDown(Key::Escape);
-    ui.leftPressed = GetKeyDown(Key::LeftArrow);
-    ui.rightPressed = GetKeyDown(Key::RightArrow);
-    ui.upPressed = GetKeyDown(Key::UpArrow);
-    ui.downPressed = GetKeyDown(Key::DownArrow);
+    ui.typedText = frameText_;
+    ui.backspace = GetKeyDown(Key::Backspace);
+    ui.deleteKey = GetKeyDown(Key::Delete);
+    ui.submit = GetKeyDown(Key::Return) || GetKeyDown(Key::KeypadEnter);
+    ui.tab = GetKeyDown(Key::Tab);
+    ui.escape = GetKeyDown(Key::Escape);
+    ui.left = GetKeyDown(Key::LeftArrow);
+    ui.right = GetKeyDown(Key::RightArrow);
+    ui.up = GetKeyDown(Key::UpArrow);
+    ui.down = GetKeyDown(Key::DownArrow);
+    ui.home = GetKeyDown(Key::Home);
+    ui.end = GetKeyDown(Key::End);
+    ui.shiftHeld = GetKey(Key::LeftShift) || GetKey(Key::RightShift);
     interface_ = std::move(ui);
 }
 

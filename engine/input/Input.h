@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/InterfaceInput.h"
 #include "engine/core/Math.h"
 #include "engine/input/InputBindings.h"
-#include "engine/input/InterfaceInput.h"
 #include "engine/input/Key.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/LevelLatch.h"
@@ -35,7 +35,9 @@ class Gamepads;
 /// exactly one frame. Units and default bindings: docs/input.md.
 class Input : public EngineSystem {
 public:
-    explicit Input(Context& context, InputBindings bindings = InputBindings::Defaults());
+    /// Without bindings every name reads 0 / false; without a layout there are no on-screen
+    /// controls. The game's own come from its GameDefinition.
+    explicit Input(Context& context, InputBindings bindings = {}, TouchLayout touchLayout = {});
     ~Input() override;
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
@@ -107,7 +109,7 @@ public:
     // Device events between frames, from HandleEvent and from the scripted device.
     void FeedKey(Key key, bool down);
     void FeedText(std::string_view utf8);
-    /// `position` [px, origin top-left]; `motion` [px] counts towards "Mouse X".
+    /// `position` [px, origin top-left]; `motion` [px] counts towards PointerX axis sources.
     void FeedPointerMove(Vec2 position, Vec2 motion);
     void FeedPointerButton(int button, bool down);
     void FeedWheel(float notches);

@@ -51,6 +51,13 @@ struct AxisSource {
     Key positive = Key::Unknown;
     GamepadButton negativeButton = GamepadButton::Count;
     GamepadButton positiveButton = GamepadButton::Count;
+
+    /// `positive` minus `negative` held.
+    static AxisSource FromKeys(Key negative, Key positive);
+    /// A stick, the pointer, the wheel or a touch control, times `scale`.
+    static AxisSource Analog(Kind kind, float scale = 1.0f);
+    /// `positive` minus `negative` gamepad presses this frame, times `scale`.
+    static AxisSource ButtonSteps(GamepadButton negative, GamepadButton positive, float scale);
 };
 
 struct AxisBinding {
@@ -58,13 +65,11 @@ struct AxisBinding {
     std::vector<AxisSource> sources;
 };
 
-/// The named inputs the game reads and what feeds each.
+/// The named inputs a game reads and what feeds each. The game hands its table to the engine
+/// (GameDefinition); it is plain data, so a settings screen can remap it.
 struct InputBindings {
     std::vector<ButtonBinding> buttons;
     std::vector<AxisBinding> axes;
-
-    /// The game's controls (docs/input.md has the table).
-    static InputBindings Defaults();
 };
 
 }  // namespace engine

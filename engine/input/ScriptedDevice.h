@@ -13,7 +13,7 @@ class Input;
 /// Drives the input facade from commands, for tests and the automation runner, exactly as the
 /// devices would: what a command does is latched at the next frame's poll. Needs no SDL.
 ///
-/// Names: a named button ("Fire1", exact case), a key name ("return", "a", "left shift"; any
+/// Names: a named button of the bindings (exact case), a key name ("return", "a", "left shift"; any
 /// case), or a pointer button ("mouse 0" left, "mouse 1" right, "mouse 2" middle). Positions
 /// are pixels of the 1280x720 reference screen, origin top-left (as in screenshots), scaled to
 /// the actual screen.
@@ -51,7 +51,8 @@ public:
 
     /// Places the pointer; a placed pointer does not turn the view.
     Result MovePointer(Vec2 referencePixel);
-    /// Moves the pointer by `pixels` [screen px], as a mouse does: it counts towards "Mouse X".
+    /// Moves the pointer by `pixels` [screen px], as a mouse does: it counts towards PointerX axis
+    /// sources.
     Result MovePointerBy(Vec2 pixels);
     /// Places the pointer and presses pointer button `button` (0 left) there.
     Result Click(Vec2 referencePixel, int button = 0);

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// An on-screen button that holds a named button of the facade ("Fire1", "Run") while its
+/// An on-screen button that holds a named button of the facade while its
 /// finger is down, even if the finger slides off it.
 class TouchButton : public TouchControl {
 public:

@@ -2,32 +2,16 @@
 
 #include <algorithm>
 
+#include <utility>
+
 namespace engine {
-namespace {
 
-constexpr Vec2 kReference{1280.0f, 720.0f};
-
-struct ButtonPlace {
-    std::string_view target;
-    Vec2 fromBottomRight;  // reference px; negative y counts from the top instead
-    float halfSize;        // reference px
-};
-
-constexpr ButtonPlace kButtons[] = {
-    {"Fire1", {170.0f, 190.0f}, 70.0f},
-    {"Run", {350.0f, 120.0f}, 55.0f},
-    {"Look Behind", {170.0f, 380.0f}, 55.0f},
-    {"Pause", {70.0f, -70.0f}, 40.0f},
-};
-
-}  // namespace
-
-TouchControls::TouchControls() {
-    buttons_.reserve(std::size(kButtons));
-    for (const ButtonPlace& place : kButtons) buttons_.emplace_back(std::string(place.target));
+TouchControls::TouchControls(TouchLayout layout) : layout_(std::move(layout)) {
+    buttons_.reserve(layout_.buttons.size());
+    for (const TouchLayout::Button& place : layout_.buttons) buttons_.emplace_back(place.target);
     for (TouchButton& button : buttons_) byPriority_.push_back(&button);
-    byPriority_.push_back(&stick_);
-    byPriority_.push_back(&turn_);
+    if (layout_.stick) byPriority_.push_back(&stick_);
+    if (layout_.turnArea) byPriority_.push_back(&turn_);
 }
 
 void TouchControls::SetEnabled(bool enabled) {
@@ -44,13 +28,18 @@ void TouchControls::ReleaseAll() {
 }
 
 void TouchControls::Layout(Vec2 screen) {
-    const float scale = std::min(screen.x / kReference.x, screen.y / kReference.y);
-    stick_.Place({200.0f * scale, screen.y - 200.0f * scale}, 110.0f * scale);
+    const Vec2 reference = layout_.reference;
+    const float scale = std::min(screen.x / reference.x, screen.y / reference.y);
+    if (layout_.stick) {
+        const Vec2 offset = layout_.stick->fromBottomLeft * scale;
+        stick_.Place({offset.x, screen.y - offset.y}, layout_.stick->radius * scale);
+    }
     turn_.Place({screen.x * 0.5f, 0.0f}, screen);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        const Vec2 offset = kButtons[i].fromBottomRight * scale;
+        const TouchLayout::Button& place = layout_.buttons[i];
+        const Vec2 offset = place.fromBottomRight * scale;
         const float y = offset.y < 0.0f ? -offset.y : screen.y - offset.y;
-        buttons_[i].Place({screen.x - offset.x, y}, kButtons[i].halfSize * scale);
+        buttons_[i].Place({screen.x - offset.x, y}, place.halfSize * scale);
     }
 }
 
@@ -84,7 +73,7 @@ void TouchControls::Update(const std::vector<Touch>& touches, Vec2 screenSize) {
             owners_.erase(owner);
         }
     }
-    turnReferencePixels_ = turn_.frameDrag() * kReference.x / std::max(screenSize.x, 1.0f);
+    turnReferencePixels_ = turn_.frameDrag() * layout_.reference.x / std::max(screenSize.x, 1.0f);
 }
 
 void TouchControls::Take(const Touch& touch) {

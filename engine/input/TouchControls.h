@@ -9,19 +9,19 @@
 #include "engine/core/Math.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchButton.h"
+#include "engine/input/TouchLayout.h"
 #include "engine/input/TouchStick.h"
 #include "engine/input/TouchTurnArea.h"
 #include "engine/render/OverlayBatch.h"
 
 namespace engine {
 
-/// The on-screen controls: a movement stick (bottom left), a turning area (the right half)
-/// and buttons for "Fire1", "Run", "Look Behind" and "Pause" (bottom and top right). They
-/// feed the same named inputs as keyboard and pad. Laid out on a 1280x720 reference scaled
-/// to fit the screen. While disabled they take no fingers and draw nothing.
+/// The on-screen controls of the game's TouchLayout: a movement stick, a turning area and
+/// buttons, feeding the same named inputs as keyboard and pad. While disabled they take no
+/// fingers and draw nothing.
 class TouchControls {
 public:
-    TouchControls();
+    explicit TouchControls(TouchLayout layout = {});
     TouchControls(const TouchControls&) = delete;
     TouchControls& operator=(const TouchControls&) = delete;
 
@@ -55,6 +55,7 @@ private:
     void Take(const Touch& touch);
     void ReleaseAll();
 
+    TouchLayout layout_;
     bool enabled_ = false;
     TouchStick stick_;
     TouchTurnArea turn_;

@@ -46,14 +46,14 @@ void NavMeshAgent::Inspect(Inspector& in) {
 // it rejoins at its object's position with its old destination (engine-semantics).
 // While active and enabled, the agent makes its object's colliders bodies for trigger pairs.
 void NavMeshAgent::OnEnable() {
-    if (NavigationWorld* nav = context().navigation) nav->Register(*this);
-    if (PhysicsWorld* physics = context().physics) physics->RefreshBodies(gameObject());
+    context().navigation->Register(*this);
+    context().physics->RefreshBodies(gameObject());
 }
 
 void NavMeshAgent::OnDisable() {
     if (world_ != nullptr) world_->Unregister(*this);
     velocity_ = Vec3{0.0f};
-    if (PhysicsWorld* physics = context().physics) physics->RefreshBodies(gameObject());
+    context().physics->RefreshBodies(gameObject());
 }
 
 bool NavMeshAgent::SetDestination(Vec3 target) {

@@ -17,7 +17,7 @@ void NavMeshObstacle::Inspect(Inspector& in) {
 }
 
 void NavMeshObstacle::OnEnable() {
-    if (NavigationWorld* nav = context().navigation) nav->Register(*this);
+    context().navigation->Register(*this);
 }
 
 void NavMeshObstacle::OnDisable() {

@@ -14,7 +14,7 @@ Collider::~Collider() {
 }
 
 void Collider::OnEnable() {
-    if (PhysicsWorld* physics = context().physics) physics->Register(*this);
+    context().physics->Register(*this);
 }
 
 void Collider::OnDisable() {

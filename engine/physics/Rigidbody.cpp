@@ -17,10 +17,8 @@ void Rigidbody::Inspect(Inspector& in) {
 }
 
 void Rigidbody::OnEnable() {
-    if (PhysicsWorld* physics = context().physics) {
-        physics->Register(*this);
-        physics->RefreshBodies(gameObject());
-    }
+    context().physics->Register(*this);
+    context().physics->RefreshBodies(gameObject());
 }
 
 void Rigidbody::OnDisable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,6 +21,10 @@ enum class AnimatorUpdateMode {
     /// Real time: menus and transitions that play while the game is paused.
     UnscaledTime,
 };
+
+constexpr std::array<AnimatorUpdateMode, 2> FieldEnumValues(AnimatorUpdateMode /*unused*/) {
+    return {AnimatorUpdateMode::Normal, AnimatorUpdateMode::UnscaledTime};
+}
 
 /// Runs an AnimatorController: shows the current state's frames on a sprite renderer and
 /// applies its curves; named triggers and bools move it between states. It advances in

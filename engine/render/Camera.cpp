@@ -20,11 +20,11 @@ void Camera::Inspect(Inspector& in) {
 }
 
 void Camera::OnEnable() {
-    if (context().renderer != nullptr) context().renderer->Add(*this);
+    context().renderer->Add(*this);
 }
 
 void Camera::OnDisable() {
-    if (context().renderer != nullptr) context().renderer->Remove(*this);
+    context().renderer->Remove(*this);
 }
 
 Camera* Camera::main(Context& context) {
@@ -37,12 +37,7 @@ Camera* Camera::main(Context& context) {
         }
         return first;
     };
-    if (context.renderer != nullptr) return pick(context.renderer->cameras());
-    std::vector<Camera*> found;
-    for (GameObject* object : context.world.Objects()) {
-        for (Camera* c : object->GetComponents<Camera>()) found.push_back(c);
-    }
-    return pick(found);
+    return pick(context.renderer->cameras());
 }
 
 float Camera::aspect() const {

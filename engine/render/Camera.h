@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -18,6 +19,10 @@ enum class CameraClearFlags {
     /// Keeps the colour of cameras drawn before it.
     DepthOnly,
 };
+
+constexpr std::array<CameraClearFlags, 3> FieldEnumValues(CameraClearFlags /*unused*/) {
+    return {CameraClearFlags::Skybox, CameraClearFlags::SolidColor, CameraClearFlags::DepthOnly};
+}
 
 /// A perspective view from its object's position along its +Z. Cameras draw in order of
 /// `depth`; the interface overlay comes after all of them.

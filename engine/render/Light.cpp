@@ -13,11 +13,11 @@ void Light::Inspect(Inspector& in) {
 }
 
 void Light::OnEnable() {
-    if (context().renderer != nullptr) context().renderer->Add(*this);
+    context().renderer->Add(*this);
 }
 
 void Light::OnDisable() {
-    if (context().renderer != nullptr) context().renderer->Remove(*this);
+    context().renderer->Remove(*this);
 }
 
 Vec3 Light::direction() const {

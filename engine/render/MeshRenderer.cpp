@@ -13,11 +13,11 @@ void MeshRenderer::Inspect(Inspector& in) {
 }
 
 void MeshRenderer::OnEnable() {
-    if (context().renderer != nullptr) context().renderer->Add(*this);
+    context().renderer->Add(*this);
 }
 
 void MeshRenderer::OnDisable() {
-    if (context().renderer != nullptr) context().renderer->Remove(*this);
+    context().renderer->Remove(*this);
 }
 
 bool MeshRenderer::WorldBounds(Vec3& boxMin, Vec3& boxMax) const {

@@ -8,7 +8,7 @@
 namespace engine {
 
 bool RendererComponent::isVisible() const {
-    if (!isActiveAndEnabled() || context().renderer == nullptr) return false;
+    if (!isActiveAndEnabled()) return false;
     Vec3 lo, hi;
     if (!WorldBounds(lo, hi)) return false;
     for (const Camera* camera : context().renderer->cameras()) {

@@ -30,11 +30,11 @@ void SpriteRenderer::Inspect(Inspector& in) {
 }
 
 void SpriteRenderer::OnEnable() {
-    if (context().renderer != nullptr) context().renderer->Add(*this);
+    context().renderer->Add(*this);
 }
 
 void SpriteRenderer::OnDisable() {
-    if (context().renderer != nullptr) context().renderer->Remove(*this);
+    context().renderer->Remove(*this);
 }
 
 bool SpriteRenderer::WorldCorners(std::array<Vec3, 4>& corners) const {

@@ -20,8 +20,8 @@ void Canvas::Inspect(Inspector& in) {
 }
 
 void Canvas::OnEnable() {
-    if (system_ == nullptr && ui() != nullptr) {
-        system_ = ui();
+    if (system_ == nullptr) {
+        system_ = &ui();
         system_->Register(*this);
     }
 }

@@ -120,7 +120,7 @@ void InputField::OnPointerDown(Vec2 position) {
     if (focused_ && textComponent) SetCaretPosition(textComponent->CaretIndexAt(position.x));
 }
 
-void InputField::OnKeys(const UiInput& in) {
+void InputField::OnKeys(const InterfaceInput& in) {
     if (!focused_) return;
     if (in.escape) {
         Assign(textAtFocus_, true);
@@ -141,7 +141,7 @@ void InputField::OnKeys(const UiInput& in) {
         onSubmit.Invoke(text_);
         return;
     }
-    if (in.tab && ui() != nullptr) ui()->FocusNextField(*this, in.shiftHeld);
+    if (in.tab) ui().FocusNextField(*this, in.shiftHeld);
 }
 
 bool InputField::Accepts(char32_t c, const std::u32string& before,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -42,6 +43,17 @@ public:
         Search,
         DecimalPad
     };
+    friend constexpr std::array<ContentType, 8> FieldEnumValues(ContentType /*unused*/) {
+        using enum ContentType;
+        return {Standard, IntegerNumber, DecimalNumber, Alphanumeric,
+                Name,     EmailAddress,  Password,      Pin};
+    }
+    friend constexpr std::array<KeyboardType, 12> FieldEnumValues(KeyboardType /*unused*/) {
+        using enum KeyboardType;
+        return {None,         Default,   AsciiCapable, NumbersAndPunctuation,
+                Url,          NumberPad, PhonePad,     NamePhonePad,
+                EmailAddress, Social,    Search,       DecimalPad};
+    }
 
     std::string_view TypeName() const override { return "InputField"; }
     void Inspect(Inspector& in) override;
@@ -50,7 +62,7 @@ public:
     void OnPointerDown(Vec2 position) override;
     void OnSelect() override;
     void OnDeselect() override;
-    void OnKeys(const UiInput& input) override;
+    void OnKeys(const InterfaceInput& input) override;
 
     /// The label that shows the text.
     Ref<Text> textComponent;

@@ -13,8 +13,8 @@ void Selectable::InspectSelectable(Inspector& in) {
 }
 
 void Selectable::Select() {
-    if (!IsInteractable() || ui() == nullptr) return;
-    ui()->eventSystem().SetSelected(&gameObject());
+    if (!IsInteractable()) return;
+    ui().eventSystem().SetSelected(&gameObject());
 }
 
 void Selectable::OnDisable() {

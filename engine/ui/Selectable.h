@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/InterfaceInput.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiComponent.h"
 #include "engine/ui/UiEventHandler.h"
-#include "engine/ui/UiInput.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ public:
     bool selected() const { return selected_; }
 
     /// This frame's keys, while this element is selected (interface stage).
-    virtual void OnKeys(const UiInput& /*input*/) {}
+    virtual void OnKeys(const InterfaceInput& /*input*/) {}
 
     void OnDisable() override;
     void UpdateVisuals() override;

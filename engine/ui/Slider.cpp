@@ -91,7 +91,6 @@ void Slider::OnDrag(Vec2 position) {
 }
 
 void Slider::FollowPointer(Vec2 position) {
-    if (ui() == nullptr) return;
     // The track is the area the handle (or the fill) slides in.
     GameObject* track = &gameObject();
     if (RectTransform* h = handleRect.get()) {
@@ -99,7 +98,7 @@ void Slider::FollowPointer(Vec2 position) {
     } else if (RectTransform* f = fillRect.get()) {
         if (Transform* p = f->transform().parent()) track = &p->gameObject();
     }
-    const auto rect = ui()->ScreenRect(*track);
+    const auto rect = ui().ScreenRect(*track);
     if (!rect || rect->width <= 0.0f || rect->height <= 0.0f) return;
     float t = horizontal() ? (position.x - rect->x) / rect->width
                            : (rect->bottom() - position.y) / rect->height;
@@ -107,7 +106,7 @@ void Slider::FollowPointer(Vec2 position) {
     SetNormalizedValue(t);
 }
 
-void Slider::OnKeys(const UiInput& in) {
+void Slider::OnKeys(const InterfaceInput& in) {
     if (!IsInteractable()) return;
     const float step = wholeNumbers ? 1.0f : (maxValue - minValue) * 0.1f;
     const bool more = horizontal() ? in.right : in.up;

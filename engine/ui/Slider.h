@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -12,13 +14,17 @@ namespace engine {
 class Slider : public Selectable {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+    friend constexpr std::array<Direction, 4> FieldEnumValues(Direction /*unused*/) {
+        using enum Direction;
+        return {LeftToRight, RightToLeft, BottomToTop, TopToBottom};
+    }
 
     std::string_view TypeName() const override { return "Slider"; }
     void Inspect(Inspector& in) override;
     void UpdateVisuals() override;
     void OnPointerDown(Vec2 position) override;
     void OnDrag(Vec2 position) override;
-    void OnKeys(const UiInput& input) override;
+    void OnKeys(const InterfaceInput& input) override;
 
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;

@@ -71,9 +71,7 @@ float Text::ScrollForCaret(const UiRect& r, float caretX, float lineWidth, float
 }
 
 void Text::Populate(UiPainter& painter, const UiElement& e) {
-    UiSystem* system = ui();
-    if (system == nullptr) return;
-    FontLibrary& fonts = system->fonts();
+    FontLibrary& fonts = ui().fonts();
     Font* face = fonts.Get(font, fontStyle);
     if (face == nullptr) return;
     const float ppu = e.pixelsPerUnit();
@@ -129,7 +127,7 @@ void Text::Populate(UiPainter& painter, const UiElement& e) {
 
 void Text::PopulateLine(UiPainter& painter, const TextLayout::Line& line, Vec2 pen, Vec4 clip,
                         int pixelSize) const {
-    FontAtlas& atlas = ui()->fonts().atlas();
+    FontAtlas& atlas = ui().fonts().atlas();
     const Vec4 tint = drawColor();
     const auto& glyphs = layout_.glyphs();
     for (std::size_t k = line.first; k < line.first + line.count; ++k) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -17,6 +18,13 @@ class Text : public Graphic {
 public:
     enum class HorizontalOverflow { Wrap, Overflow };
     enum class VerticalOverflow { Truncate, Overflow };
+    friend constexpr std::array<HorizontalOverflow, 2> FieldEnumValues(
+        HorizontalOverflow /*unused*/) {
+        return {HorizontalOverflow::Wrap, HorizontalOverflow::Overflow};
+    }
+    friend constexpr std::array<VerticalOverflow, 2> FieldEnumValues(VerticalOverflow /*unused*/) {
+        return {VerticalOverflow::Truncate, VerticalOverflow::Overflow};
+    }
 
     /// Set by an input field that shows its text here: one line, scrolled to the caret, clipped.
     struct EditorView {

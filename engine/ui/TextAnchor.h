@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace engine {
 
 /// Where text sits in its element.
@@ -14,5 +16,11 @@ enum class TextAnchor {
     LowerCenter,
     LowerRight
 };
+
+constexpr std::array<TextAnchor, 9> FieldEnumValues(TextAnchor /*unused*/) {
+    using enum TextAnchor;
+    return {UpperLeft,   UpperCenter, UpperRight,  MiddleLeft, MiddleCenter,
+            MiddleRight, LowerLeft,   LowerCenter, LowerRight};
+}
 
 }  // namespace engine

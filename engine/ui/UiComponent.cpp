@@ -4,8 +4,8 @@
 
 namespace engine {
 
-UiSystem* UiComponent::ui() const {
-    return context().ui;
+UiSystem& UiComponent::ui() const {
+    return *context().ui;
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ public:
     virtual void Populate(UiPainter& /*painter*/, const UiElement& /*element*/) {}
 
 protected:
-    UiSystem* ui() const;
+    UiSystem& ui() const;
 };
 
 }  // namespace engine

@@ -59,7 +59,7 @@ void UiSystem::Relayout() {
 }
 
 void UiSystem::InterfaceStage() {
-    input_ = source_ ? source_() : UiInput{};
+    input_ = source_ ? source_() : InterfaceInput{};
     Relayout();
     const Vec2 p = input_.pointerPosition;
     std::vector<GameObject*> chain;

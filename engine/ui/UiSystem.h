@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/InterfaceInput.h"
 #include "engine/core/Ref.h"
 #include "engine/render/OverlayBatch.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/UiInput.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSettings.h"
@@ -34,7 +34,7 @@ public:
     UiSystem& operator=(const UiSystem&) = delete;
 
     /// Called once per interface stage for the frame's input; none set reads as no input.
-    void SetInputSource(std::function<UiInput()> source) { source_ = std::move(source); }
+    void SetInputSource(std::function<InterfaceInput()> source) { source_ = std::move(source); }
     /// Where Render draws (the renderer's overlay); null draws nothing.
     void SetOverlayTarget(OverlayBatch* batch) { overlay_ = batch; }
 
@@ -46,7 +46,7 @@ public:
     EventSystem& eventSystem() { return eventSystem_; }
     FontLibrary& fonts() { return fonts_; }
     /// The input of this frame's interface stage.
-    const UiInput& input() const { return input_; }
+    const InterfaceInput& input() const { return input_; }
 
     /// Where an element is on screen now [px, top-left origin]; empty when it is not shown.
     std::optional<UiRect> ScreenRect(const GameObject& object);
@@ -82,9 +82,9 @@ private:
     EventSystem eventSystem_;
     UiLayout layout_;
     std::vector<Canvas*> canvases_;
-    std::function<UiInput()> source_;
+    std::function<InterfaceInput()> source_;
     OverlayBatch* overlay_ = nullptr;
-    UiInput input_;
+    InterfaceInput input_;
     std::vector<Ref<GameObject>> hovered_;
     Ref<GameObject> pressTarget_;
     Vec2 lastPointer_{-1.0f};

@@ -158,7 +158,7 @@ void GameControllerScript::Inspect(engine::Inspector& in) {
 void GameControllerScript::Start() {
     if (Wired(*this, camera, "camera")) cullingMask = camera->cullingMask;
     audioDevice = gameObject().GetComponent<engine::AudioSource>();
-    mode = context().prefs != nullptr ? context().prefs->GetString("CurrentMode") : "";
+    mode = context().prefs->GetString("CurrentMode");
     if (IsEndless() && Wired(*this, obrikScrpt, "obrikScrpt")) obrikScrpt->endless = true;
     Play(schoolMusic);
     LockMouse();
@@ -199,9 +199,9 @@ void GameControllerScript::HandleInputAndTime() {
         LearningState(*this).HoldTime();
         return;
     }
-    const engine::Input* input = context().input;
+    const engine::Input& input = *context().input;
     PauseState(*this).HandleKeys(input);
-    if (input != nullptr) ItemInventory(*this).HandleKeys(*input);
+    ItemInventory(*this).HandleKeys(input);
 }
 
 void GameControllerScript::CheckStaminaWarning() {

@@ -20,7 +20,7 @@ constexpr float kCountdownTolerance = 1e-6f;
 
 void GameOverCountdown::Step() {
     engine::PrefsStore* prefs = gc_.context().prefs;
-    const int highBooks = prefs != nullptr ? prefs->GetInt("HighBooks") : 0;
+    const int highBooks = prefs->GetInt("HighBooks");
     ShowNewHighScore(highBooks);
     gc_.SetTimeScale(0.0f);
     gc_.gameOverDelay -= kGameOverRate * gc_.context().time.unscaledDeltaTime();

@@ -29,8 +29,8 @@ void PauseState::ExitGame() {
     gc_.context().scenes.LoadScene("MainMenu");
 }
 
-void PauseState::HandleKeys(const engine::Input* input) {
-    if (input != nullptr && input->GetButtonDown("Pause")) {
+void PauseState::HandleKeys(const engine::Input& input) {
+    if (input.GetButtonDown("Pause")) {
         if (gc_.gamePaused) {
             Unpause();
         } else {
@@ -38,9 +38,9 @@ void PauseState::HandleKeys(const engine::Input* input) {
         }
     }
     // Y wins over N in the same frame.
-    if (input != nullptr && gc_.gamePaused && input->GetKeyDown(engine::Key::Y)) {
+    if (gc_.gamePaused && input.GetKeyDown(engine::Key::Y)) {
         ExitGame();
-    } else if (input != nullptr && gc_.gamePaused && input->GetKeyDown(engine::Key::N)) {
+    } else if (gc_.gamePaused && input.GetKeyDown(engine::Key::N)) {
         Unpause();
     }
     // This is also what restores time after a learning game closes.

@@ -20,7 +20,7 @@ public:
     void ExitGame();
     /// The "Pause" button and the Y and N keys, then time set running again unless paused;
     /// `input` may be null (no device), which leaves only the time.
-    void HandleKeys(const engine::Input* input);
+    void HandleKeys(const engine::Input& input);
 
 private:
     GameControllerScript& gc_;

@@ -14,7 +14,7 @@ void DefaultSettingsScript::Inspect(engine::Inspector& in) {
 
 void DefaultSettingsScript::Start() {
     const engine::PrefsStore* prefs = context().prefs;
-    if (prefs == nullptr || prefs->HasKey("OptionsSet")) return;
+    if (prefs->HasKey("OptionsSet")) return;
     if (options) options->SetActive(true);
     if (canvas) canvas->SetEnabled(false);
     StartCoroutine(CloseAfterThisFrame());

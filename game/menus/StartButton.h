@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Component.h"
 
 namespace game {
@@ -9,6 +11,9 @@ namespace game {
 class StartButton : public engine::Component {
 public:
     enum class Mode { Story = 0, Endless = 1 };
+    friend constexpr std::array<Mode, 2> FieldEnumValues(Mode /*unused*/) {
+        return {Mode::Story, Mode::Endless};
+    }
 
     Mode currentMode = Mode::Story;
 

@@ -9,7 +9,7 @@ void WarningScreenScript::Inspect(engine::Inspector& /*in*/) {}
 
 void WarningScreenScript::Update() {
     engine::Input* input = context().input;
-    if (input != nullptr && input->anyKeyDown()) context().scenes.LoadScene("MainMenu");
+    if (input->anyKeyDown()) context().scenes.LoadScene("MainMenu");
 }
 
 }  // namespace game

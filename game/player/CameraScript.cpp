@@ -34,11 +34,10 @@ void CameraScript::Start() {
 void CameraScript::Update() {
     const engine::Input* input = context().input;
     if (ps && ps->jumpRope) {
-        StepJump(context().time.deltaTime(),
-                 input != nullptr && input->GetKeyDown(engine::Key::Space));
+        StepJump(context().time.deltaTime(), input->GetKeyDown(engine::Key::Space));
         return;
     }
-    const bool behind = input != nullptr && input->GetButton("Look Behind");
+    const bool behind = input->GetButton("Look Behind");
     lookBehind = behind ? kLookBehindDegrees : 0;
 }
 

@@ -17,14 +17,12 @@ void CursorControllerScript::OnDestroy() {
 
 void CursorControllerScript::LockCursor() {
     engine::Input* input = context().input;
-    if (input == nullptr) return;
     input->SetCursorLocked(true);
     input->SetCursorVisible(false);
 }
 
 void CursorControllerScript::UnlockCursor() {
     engine::Input* input = context().input;
-    if (input == nullptr) return;
     input->SetCursorLocked(false);
     input->SetCursorVisible(true);
 }

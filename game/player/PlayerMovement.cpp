@@ -14,7 +14,7 @@ namespace {
 constexpr float kShortestDirection = 0.00001f;
 
 float Axis(const engine::Input* input, std::string_view name) {
-    return input != nullptr ? input->GetAxis(name) : 0.0f;
+    return input->GetAxis(name);
 }
 }  // namespace
 
@@ -33,7 +33,7 @@ void PlayerMovement::Inspect(engine::Inspector& in) {
 
 void PlayerMovement::Awake() {
     const engine::PrefsStore* prefs = context().prefs;
-    mouseSensitivity = prefs != nullptr ? prefs->GetFloat("MouseSensitivity") : 0.0f;
+    mouseSensitivity = prefs->GetFloat("MouseSensitivity");
 }
 
 void PlayerMovement::Start() {
@@ -43,7 +43,7 @@ void PlayerMovement::Start() {
 
 void PlayerMovement::Update() {
     const engine::Input* input = context().input;
-    running = input != nullptr && input->GetButton("Run");
+    running = input->GetButton("Run");
     Turn();
     Move();
     Stamina();

@@ -95,11 +95,11 @@ void PlayerScript::Inspect(engine::Inspector& in) {
 
 void PlayerScript::Start() {
     const engine::PrefsStore* prefs = context().prefs;
-    if (prefs != nullptr && prefs->GetInt("AnalogMove") == 1) sensitivityActive = true;
+    if (prefs->GetInt("AnalogMove") == 1) sensitivityActive = true;
     height = transform().position().y;
     stamina = maxStamina;
     playerRotation = transform().rotation();
-    mouseSensitivity = prefs != nullptr ? prefs->GetFloat("MouseSensitivity") : 0.0f;
+    mouseSensitivity = prefs->GetFloat("MouseSensitivity");
     principalBugFixer = 1;
     flipaturn = 1.0f;
 }
@@ -130,7 +130,7 @@ void PlayerScript::MouseMove() {
     const engine::Vec3 euler = engine::QuatToEuler(playerRotation);
     playerRotation = engine::EulerToQuat({euler.x, euler.y, fliparoo});
     const engine::Input* input = context().input;
-    const float look = input != nullptr ? input->GetAxis("Mouse X") : 0.0f;
+    const float look = input->GetAxis("Mouse X");
     // No frame time: turning follows the pointer, and stops with the time scale at 0.
     engine::Vec3 turned = engine::QuatToEuler(playerRotation);
     turned.y += look * mouseSensitivity * context().time.timeScale * flipaturn;
@@ -144,13 +144,13 @@ bool PlayerScript::CapsuleMoving() const {
 
 bool PlayerScript::RunHeld() const {
     const engine::Input* input = context().input;
-    return input != nullptr && input->GetButton("Run");
+    return input->GetButton("Run");
 }
 
 void PlayerScript::PlayerMove() {
     const engine::Input* input = context().input;
-    const float forwardAxis = input != nullptr ? input->GetAxis("Forward") : 0.0f;
-    const float strafeAxis = input != nullptr ? input->GetAxis("Strafe") : 0.0f;
+    const float forwardAxis = input->GetAxis("Forward");
+    const float strafeAxis = input->GetAxis("Strafe");
     engine::Vec3 direction = transform().forward() * forwardAxis + transform().right() * strafeAxis;
     const float deflection = glm::length(direction);
 

@@ -40,7 +40,7 @@ void SchoolWorkTask::ok() {
 
 bool SchoolWorkTask::ReturnWentDown() const {
     const engine::Input* input = context().input;
-    return input != nullptr && input->GetKeyDown(engine::Key::Return);
+    return input->GetKeyDown(engine::Key::Return);
 }
 
 void SchoolWorkTask::EmptyAndFocus(engine::InputField* field) {

@@ -46,7 +46,7 @@ void SchoolWork_AddAndSub::ComposeProblem() {
 
 bool SchoolWork_AddAndSub::ReturnWentDown() const {
     const engine::Input* input = context().input;
-    return input != nullptr && input->keyboard().returnKey().wasPressedThisFrame;
+    return input->keyboard().returnKey().wasPressedThisFrame;
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ void SchoolWork_Pyth::Inspect(engine::Inspector& in) {
 
 void SchoolWork_Pyth::ReadTyping() {
     const engine::Input* input = context().input;
-    if (input == nullptr || !answer) return;
+    if (!answer) return;
     // Each letter replaces the whole answer with the frame's typed text, so its case follows
     // the keyboard's shift state.
     for (int k = static_cast<int>(engine::Key::A); k <= static_cast<int>(engine::Key::Z); ++k) {

@@ -8,7 +8,6 @@ namespace game {
 
 std::optional<engine::RaycastHit> SightRay(engine::Context& ctx, engine::Vec3 eye,
                                            engine::Vec3 direction) {
-    if (ctx.physics == nullptr) return std::nullopt;
     return ctx.physics->Raycast(eye, direction, engine::kInfinity, kSightLayers,
                                 engine::QueryTriggers::Ignore);
 }

@@ -26,7 +26,7 @@ void EndlessNotebookScript::Start() {
 
 void EndlessNotebookScript::Update() {
     const engine::Input* input = context().input;
-    if (input == nullptr || !input->GetMouseButtonDown(0) || !player) return;
+    if (!input->GetMouseButtonDown(0) || !player) return;
     if (!NotebookLookSucceeds(context(), player->transform().position(), transform().position(),
                               openingDistance)) {
         return;

@@ -16,7 +16,7 @@ void EndlessTextScript::Inspect(engine::Inspector& in) {
 void EndlessTextScript::Start() {
     if (!text) return;
     const engine::PrefsStore* prefs = context().prefs;
-    const int best = prefs != nullptr ? prefs->GetInt("HighBooks", 0) : 0;
+    const int best = prefs->GetInt("HighBooks", 0);
     text->text += "\nHigh Score: " + std::to_string(best) + " Notebooks";
 }
 

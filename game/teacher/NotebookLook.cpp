@@ -12,7 +12,7 @@ namespace game {
 
 bool LookHitsANotebook(engine::Context& ctx) {
     const engine::Camera* camera = engine::Camera::main(ctx);
-    if (camera == nullptr || ctx.physics == nullptr) return false;
+    if (camera == nullptr) return false;
     const engine::Vec2 centre = engine::ScreenCentre(ctx.screenWidth, ctx.screenHeight);
     const auto hit = ctx.physics->Raycast(camera->ScreenPointToRay(centre));
     return hit && hit->transform != nullptr && hit->transform->gameObject().CompareTag("Notebook");

@@ -67,7 +67,7 @@ void NotebookScript::Start() {
 void NotebookScript::Update() {
     if (gc && gc->mode == "endless") Respawn();
     const engine::Input* input = context().input;
-    if (input == nullptr || !input->GetButtonDown("Fire1")) return;
+    if (!input->GetButtonDown("Fire1")) return;
     if (context().time.timeScale == 0.0f || !LookSucceeds()) return;
     Use();
 }

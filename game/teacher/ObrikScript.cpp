@@ -74,7 +74,7 @@ void ObrikScript::Start() {
     timeToMove = baseTime;
     Wander();
     const engine::PrefsStore* prefs = context().prefs;
-    rumble = prefs != nullptr && prefs->GetInt("Rumble", 0) == 1;
+    rumble = prefs->GetInt("Rumble", 0) == 1;
 }
 
 void ObrikScript::Update() {
@@ -151,7 +151,7 @@ bool ObrikScript::StandsWhereItSlapped() const {
 
 void ObrikScript::RumbleNearPlayer() {
     engine::Input* input = context().input;
-    if (!rumble || !player || input == nullptr || vibrationDistance <= 0.0f) return;
+    if (!rumble || !player || vibrationDistance <= 0.0f) return;
     const float distance = glm::distance(player->transform().position(), transform().position());
     if (distance >= vibrationDistance) return;
     const float strength = 1.0f - distance / vibrationDistance;

@@ -17,7 +17,7 @@ void ScoreScript::Inspect(engine::Inspector& in) {
 
 void ScoreScript::Start() {
     const engine::PrefsStore* prefs = context().prefs;
-    if (prefs == nullptr || prefs->GetString("CurrentMode", "") != "endless") return;
+    if (prefs->GetString("CurrentMode", "") != "endless") return;
     if (scoreText) scoreText->SetActive(true);
     if (text) {
         text->text = "Score:\n" + std::to_string(prefs->GetInt("CurrentBooks", 0)) + " Notebooks";

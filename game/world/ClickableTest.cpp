@@ -10,7 +10,7 @@ namespace game {
 
 void ClickableTest::Update() {
     engine::Context& ctx = context();
-    if (ctx.input == nullptr || ctx.physics == nullptr || !ctx.input->GetMouseButtonDown(0)) return;
+    if (!ctx.input->GetMouseButtonDown(0)) return;
     const engine::Camera* camera = engine::Camera::main(ctx);
     if (camera == nullptr) return;
     const auto hit = ctx.physics->Raycast(camera->ScreenPointToRay(ctx.input->mousePosition()));

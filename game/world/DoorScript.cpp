@@ -76,10 +76,10 @@ void DoorScript::Update() {
 
 bool DoorScript::PlayerOpensIt() {
     engine::Context& ctx = context();
-    if (ctx.input == nullptr || !ctx.input->GetButtonDown("Fire1")) return false;
+    if (!ctx.input->GetButtonDown("Fire1")) return false;
     if (ctx.time.timeScale == 0.0f || bDoorLocked || !player || !trigger) return false;
     const engine::Camera* camera = engine::Camera::main(ctx);
-    if (camera == nullptr || ctx.physics == nullptr) return false;
+    if (camera == nullptr) return false;
     const engine::Vec2 centre = engine::ScreenCentre(ctx.screenWidth, ctx.screenHeight);
     const auto hit = ctx.physics->Raycast(camera->ScreenPointToRay(centre));
     // Up close the camera stands inside the trigger, which a ray from inside never reports;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/app/CommandLine.h"
 
 namespace engine {
@@ -7,19 +12,40 @@ namespace {
 
 using Outcome = CommandLine::Outcome;
 
+/// A game that adds one option of its own, as games do.
+GameDefinition TestGame() {
+    GameDefinition game;
+    game.name = "testgame";
+    game.prefOptions = {{"--mode", {"story", "endless"}, "CurrentMode", "store the game mode"}};
+    return game;
+}
+
+CommandLine::Result Parse(const std::vector<std::string>& args) {
+    return CommandLine(TestGame()).Parse(args);
+}
+
 TEST(CommandLine, ReadsEveryOption) {
-    const auto r = CommandLine::Parse({"--headless", "--seconds", "2.5", "--frames=10", "--dt",
-                                       "0.02", "--seed", "42", "--prefs-dir", "/tmp/p", "--scene",
-                                       "School", "--mode", "endless"});
+    const auto r = Parse({"--headless", "--seconds", "2.5", "--frames=10", "--dt", "0.02", "--seed",
+                          "42", "--prefs-dir", "/tmp/p", "--scene", "School", "--mode", "endless"});
     ASSERT_EQ(r.outcome, Outcome::Run) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.seconds, 2.5);
     EXPECT_EQ(r.options.frames, 10);
     EXPECT_EQ(r.options.dt, 0.02);
-    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_EQ(r.options.seed, std::optional<std::uint64_t>(42u));
     EXPECT_EQ(r.options.prefsDir, "/tmp/p");
     EXPECT_EQ(r.options.scene, "School");
-    EXPECT_EQ(r.options.mode, "endless");
+    EXPECT_EQ(r.options.prefValues.at("CurrentMode"), "endless");
+    EXPECT_FALSE(Parse({"--headless", "--frames", "1"}).options.seed) << "the clock decides";
+}
+
+TEST(CommandLine, TheGamesOwnOptionsAreNamedInTheUsage) {
+    const std::string usage = CommandLine(TestGame()).Usage();
+    EXPECT_EQ(usage.rfind("usage: testgame", 0), 0u) << usage;
+    EXPECT_NE(usage.find("--mode story|endless"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("store the game mode"), std::string::npos) << usage;
+    EXPECT_EQ(CommandLine(GameDefinition{}).Usage().find("--mode"), std::string::npos);
+    EXPECT_EQ(CommandLine(GameDefinition{}).Parse({"--mode", "story"}).outcome, Outcome::Error);
 }
 
 TEST(CommandLine, RejectsBadInputWithAReason) {
@@ -42,12 +68,12 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
         {{"--frames", std::string(10000, '9')}, "whole number"},
     };
     for (const Case& c : cases) {
-        const auto r = CommandLine::Parse(c.args);
+        const auto r = Parse(c.args);
         EXPECT_EQ(r.outcome, Outcome::Error) << c.reason;
         EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
     }
-    EXPECT_EQ(CommandLine::Parse({"--frames", "1", "--help"}).outcome, Outcome::Help);
-    EXPECT_EQ(CommandLine::Parse({"--version"}).outcome, Outcome::Version);
+    EXPECT_EQ(Parse({"--frames", "1", "--help"}).outcome, Outcome::Help);
+    EXPECT_EQ(Parse({"--version"}).outcome, Outcome::Version);
 }
 
 }  // namespace

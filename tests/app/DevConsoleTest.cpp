@@ -6,6 +6,7 @@
 #include "engine/core/Inspector.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/services/NullServices.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -22,12 +23,19 @@ public:
     float staminaRate = 10.0f;
 };
 
+GameDefinition PlayerNamed(const std::string& name) {
+    GameDefinition game;
+    game.playerName = name;
+    return game;
+}
+
 struct ConsoleFixture : ::testing::Test {
     Context ctx;
+    NullServices ctxServices{ctx};
     Input input{ctx};
     UiSystem ui{ctx};
     PrefsStore prefs{{}, ctx.log};
-    GameDefinition game;
+    GameDefinition game = PlayerNamed("Player");
     DevConsole console{ctx, input, ui, prefs, game};
 
     void SetUp() override {

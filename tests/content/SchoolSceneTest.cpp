@@ -21,6 +21,7 @@
 #include "engine/nav/NavigationWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/services/NullServices.h"
 #include "engine/ui/Text.h"
 #include "game/rules/GameRules.h"
 
@@ -80,6 +81,7 @@ protected:
     }
 
     engine::Context ctx_;
+    engine::NullServices ctxServices{ctx_};
     engine::PhysicsWorld physics_{ctx_};
     engine::NavigationWorld navigation_{ctx_};
     engine::AssetLibrary assets_{CHALKDUST_ASSET_DIR, ctx_.log};

@@ -48,7 +48,10 @@ TEST(AudioSystemTest, SourcesOutlivingTheSystemStayHarmless) {
     scene->source->Play();
     scene->Frames(1);
     scene->ctx.systems.clear();
-    scene->ctx.audio = nullptr;
+    AudioSettings silent;
+    silent.nullDevice = true;
+    AudioSystem successor(scene->ctx, silent);
+    scene->ctx.audio = &successor;
     scene->audio.reset();
     scene->source->Stop();
     scene->source->PlayOneShot(MakeClip(1.0));

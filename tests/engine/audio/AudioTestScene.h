@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Context.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/services/NullServices.h"
 
 namespace engine::test {
 
@@ -42,6 +43,7 @@ struct AudioTestScene {
     }
 
     Context ctx;
+    NullServices ctxServices{ctx};
     std::vector<std::string> logLines;
     std::unique_ptr<AudioSystem> audio;
     GameObject* object = nullptr;

@@ -9,6 +9,7 @@
 #include "FakePrefs.h"
 #include "ProbeScript.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/services/NullServices.h"
 
 namespace automation_test {
 
@@ -30,6 +31,7 @@ public:
         prefs.values["CurrentMode"] = std::string("story");
         prefs.values["HighBooks"] = 3;
         settings.prefs = &prefs;
+        settings.playerName = "Player";
     }
 
     static void Build(engine::Context& c) {
@@ -80,6 +82,7 @@ protected:
     }
 
     engine::Context ctx{7};
+    engine::NullServices ctxServices{ctx};
     FakeHost host;
     FakePrefs prefs;
     engine::RunSettings settings;

@@ -9,6 +9,7 @@
 #include "FakePrefs.h"
 #include "ProbeScript.h"
 #include "engine/automation/AutomationRun.h"
+#include "engine/services/NullServices.h"
 
 namespace automation_test {
 namespace {
@@ -61,6 +62,7 @@ struct Game {
     }
 
     engine::Context ctx;
+    engine::NullServices ctxServices{ctx};
     FakePrefs prefs;
     FakeHost host;
     std::string printed;
@@ -72,7 +74,6 @@ TEST(AutomationRun, ARecordedRunReplaysToTheSameDump) {
     start.seed = 1234;
     start.dt = 0.02;
     start.scene = "T";
-    start.mode = "story";
     start.prefs = {{"CurrentMode", std::string("story")}};
     const std::string script = TempFile("record.script");
     const std::string recording = TempFile("run.replay");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@ namespace automation_test {
 /// A component with a field of every kind and a few operations, as scripts see the game's.
 class ProbeScript : public engine::Component {
 public:
+    enum class Mood { Calm, Angry = 3 };
+    friend constexpr std::array<Mood, 2> FieldEnumValues(Mood /*unused*/) {
+        return {Mood::Calm, Mood::Angry};
+    }
+
     std::string_view TypeName() const override { return "ProbeScript"; }
 
     void Inspect(engine::Inspector& in) override {
@@ -25,6 +31,7 @@ public:
         in.Field("label", label);
         in.Field("target", target);
         in.Field("slots", slots);
+        in.Field("mood", mood);
         in.ReadOnly("updates", updates);
         in.Operation("Add", this, &ProbeScript::Add);
         in.Operation("Twice", this, &ProbeScript::Twice);
@@ -56,6 +63,7 @@ public:
     engine::Ref<TextLabel> label;
     engine::Ref<engine::GameObject> target;
     std::vector<int> slots{0, 0, 0};
+    Mood mood = Mood::Calm;
     int updates = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/automation/ReplayReader.h"
 #include "engine/automation/ReplayWriter.h"
 #include "engine/automation/StateDump.h"
+#include "engine/services/NullServices.h"
 
 namespace automation_test {
 namespace {
@@ -20,7 +21,6 @@ ReplayRecording Sample() {
     ReplayRecording r;
     r.seed = 18446744073709551615ull;
     r.dt = 1.0 / 60.0;
-    r.mode = "endless";
     r.scene = "School";
     r.prefs = {
         {"HighBooks", 4}, {"MouseSensitivity", 0.1f}, {"Name \"x\"", std::string("two words\n")}};
@@ -47,7 +47,6 @@ TEST(Replay, ARecordingReadsBackExactly) {
     const ReplayRecording back = ReadBack(out.str());
     EXPECT_EQ(back.seed, sample.seed);
     EXPECT_EQ(back.dt, sample.dt);
-    EXPECT_EQ(back.mode, sample.mode);
     EXPECT_EQ(back.scene, sample.scene);
     ASSERT_EQ(back.prefs.size(), sample.prefs.size());
     for (std::size_t i = 0; i < back.prefs.size(); ++i) {
@@ -121,6 +120,7 @@ std::string RunGame(std::uint64_t seed, const std::vector<ScriptCommand>& script
                     const ReplayRecording& start, engine::ReplayWriter* recorder,
                     std::int64_t& frames) {
     engine::Context ctx(seed);
+    engine::NullServices ctxServices{ctx};
     ctx.scenes.Register("T", [](engine::Context& c) { AutomationFixture::Build(c); });
     FakePrefs prefs;
     for (const auto& entry : start.prefs) prefs.values[entry.key] = entry.value;

@@ -9,12 +9,14 @@
 #include "JsonChecker.h"
 #include "engine/automation/StateDump.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/services/NullServices.h"
 
 namespace automation_test {
 namespace {
 
 TEST(StateDump, WritesTheWholeStateOfASmallScene) {
     engine::Context ctx(1);
+    engine::NullServices ctxServices{ctx};
     ctx.scenes.Register("Hall", [](engine::Context& c) {
         auto& sign = c.world.CreateObject("Sign");
         sign.tag = "Notebook";

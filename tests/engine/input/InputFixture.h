@@ -9,6 +9,8 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedDevice.h"
+#include "engine/services/NullServices.h"
+#include "tests/engine/input/TestControls.h"
 
 namespace engine::test {
 
@@ -33,7 +35,8 @@ public:
     void Frame(double seconds = 1.0 / 60.0) { RunFrame(ctx, seconds); }
 
     Context ctx;
-    Input input{ctx};
+    NullServices ctxServices{ctx};
+    Input input{ctx, TestBindings(), TestTouchLayout()};
     ScriptedDevice device{input};
     std::vector<std::string> log;
 };

@@ -113,12 +113,12 @@ TEST_F(InputLatchTest, TypedTextReachesOnlyTheFrameItWasTypedIn) {
     device.Type("Ab3 ");
     Frame();
     EXPECT_EQ(input.inputString(), "Ab3 ");
-    EXPECT_EQ(input.interfaceInput().text, "Ab3 ");
+    EXPECT_EQ(input.interfaceInput().typedText, "Ab3 ");
     for (Key key : {Key::A, Key::B, Key::Alpha3}) EXPECT_TRUE(input.GetKeyDown(key));
     EXPECT_FALSE(input.GetKeyDown(Key::Space)) << "only letters and digits press their keys";
     Frame();
     EXPECT_EQ(input.inputString(), "");
-    EXPECT_EQ(input.interfaceInput().text, "");
+    EXPECT_EQ(input.interfaceInput().typedText, "");
     EXPECT_TRUE(input.GetKeyUp(Key::A));
 }
 
@@ -201,16 +201,16 @@ TEST_F(InputLatchTest, InterfaceInputCarriesThePointerAndTheEditingKeys) {
     device.Press("tab");
     Frame();
     const InterfaceInput& ui = input.interfaceInput();
-    EXPECT_EQ(ui.pointer, Vec2(100.0f, 50.0f));
-    EXPECT_TRUE(ui.pointerPressed);
-    EXPECT_TRUE(ui.pointerHeld);
-    EXPECT_TRUE(ui.backspacePressed);
-    EXPECT_TRUE(ui.returnPressed) << "the keypad's Enter confirms too";
-    EXPECT_TRUE(ui.tabPressed);
-    EXPECT_FALSE(ui.escapePressed);
+    EXPECT_EQ(ui.pointerPosition, Vec2(100.0f, 50.0f));
+    EXPECT_TRUE(ui.primaryPressed);
+    EXPECT_TRUE(ui.primaryHeld);
+    EXPECT_TRUE(ui.backspace);
+    EXPECT_TRUE(ui.submit) << "the keypad's Enter confirms too";
+    EXPECT_TRUE(ui.tab);
+    EXPECT_FALSE(ui.escape);
     Frame();
-    EXPECT_TRUE(input.interfaceInput().pointerReleased);
-    EXPECT_FALSE(input.interfaceInput().returnPressed);
+    EXPECT_TRUE(input.interfaceInput().primaryReleased);
+    EXPECT_FALSE(input.interfaceInput().submit);
 }
 
 TEST_F(InputLatchTest, UnknownNamesReadNothingAndAreReportedOnce) {

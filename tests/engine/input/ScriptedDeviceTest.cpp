@@ -74,7 +74,7 @@ TEST_F(ScriptedDeviceTest, ReferencePixelsScaleToTheScreen) {
     ctx.screenHeight = 1440;
     device.Click({640.0f, 180.0f});
     Frame();
-    EXPECT_EQ(input.interfaceInput().pointer, Vec2(1280.0f, 360.0f));
+    EXPECT_EQ(input.interfaceInput().pointerPosition, Vec2(1280.0f, 360.0f));
     EXPECT_EQ(input.mousePosition(), Vec2(1280.0f, 1080.0f));
     EXPECT_TRUE(input.GetMouseButtonDown(0));
     device.Tap({1280.0f, 720.0f});

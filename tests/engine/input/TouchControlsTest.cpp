@@ -44,7 +44,7 @@ TEST_F(TouchControlsTest, ButtonsHoldTheirNamedButtonAndAreNoPointerPress) {
     EXPECT_TRUE(input.GetButtonDown("Fire1"));
     EXPECT_TRUE(input.GetButtonDown("Pause"));
     EXPECT_FALSE(input.GetMouseButton(0)) << "a control's finger simulates no pointer";
-    EXPECT_FALSE(input.interfaceInput().pointerPressed);
+    EXPECT_FALSE(input.interfaceInput().primaryPressed);
     EXPECT_FALSE(input.anyKeyDown());
     EXPECT_EQ(input.touchCount(), 2) << "the facade still reports every finger";
     Frame();
@@ -71,7 +71,7 @@ TEST_F(TouchControlsTest, AFingerLandingOnTheInterfaceIsLeftToIt) {
     device.Tap({1000.0f, 100.0f});  // over the turning area, but a menu button is there
     device.TouchDown(0, kUseButton);
     Frame();
-    EXPECT_TRUE(input.interfaceInput().pointerPressed);
+    EXPECT_TRUE(input.interfaceInput().primaryPressed);
     EXPECT_TRUE(input.GetButtonDown("Fire1")) << "controls outside the interface still work";
 }
 
@@ -97,12 +97,12 @@ TEST_F(TouchControlsTest, WithoutPointerSimulationAFreeTouchStillReachesTheInter
     EXPECT_FALSE(input.GetMouseButton(0));
     EXPECT_FALSE(input.GetButton("Fire1"));
     const InterfaceInput& ui = input.interfaceInput();
-    EXPECT_TRUE(ui.pointerPressed);
+    EXPECT_TRUE(ui.primaryPressed);
     EXPECT_TRUE(ui.pointerIsTouch);
-    EXPECT_TRUE(NearPixel(ui.pointer, {300.0f, 200.0f}));
+    EXPECT_TRUE(NearPixel(ui.pointerPosition, {300.0f, 200.0f}));
     device.TouchUp(0);
     Frame();
-    EXPECT_TRUE(input.interfaceInput().pointerReleased);
+    EXPECT_TRUE(input.interfaceInput().primaryReleased);
 }
 
 TEST_F(TouchControlsTest, TouchPhasesFollowTheFinger) {

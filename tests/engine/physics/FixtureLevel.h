@@ -19,6 +19,7 @@
 #include "engine/nav/NavigationWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/services/NullServices.h"
 
 namespace fixture {
 
@@ -47,6 +48,7 @@ struct Game {
     }
 
     engine::Context ctx;
+    engine::NullServices ctxServices{ctx};
     engine::PhysicsWorld physics{ctx};
     engine::NavigationWorld nav{ctx};
 };

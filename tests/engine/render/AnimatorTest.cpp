@@ -6,6 +6,7 @@
 #include "engine/core/Inspector.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/services/NullServices.h"
 
 namespace engine::test {
 namespace {
@@ -74,6 +75,7 @@ protected:
     }
 
     Context context;
+    NullServices contextServices{context};
     std::vector<std::shared_ptr<Sprite>> idle, angry;
     SpriteRenderer* sprite = nullptr;
     Animator* animator = nullptr;
@@ -170,6 +172,7 @@ TEST_F(AnimatorTest, UnknownNamesAreReportedOnceAndChangeNothing) {
 
 TEST(AnimatorFrames, RunsInLateUpdateOnScaledOrRealTime) {
     Context context;
+    NullServices contextServices{context};
     const auto frames = Frames(4);
     auto controller = Controller(frames, Frames(2));
     context.scenes.Register("T", [&](Context& ctx) {

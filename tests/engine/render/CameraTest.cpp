@@ -8,6 +8,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/services/NullServices.h"
 
 namespace engine::test {
 namespace {
@@ -34,6 +35,7 @@ protected:
     }
 
     Context context;
+    NullServices contextServices{context};
     Renderer renderer{context};
 };
 
@@ -144,6 +146,7 @@ TEST_F(NullRendererTest, MainCameraPrefersTheTaggedOneAndSkipsDisabledCameras) {
     EXPECT_EQ(Camera::main(context), &plain);
 
     Context bare;  // no renderer at all: found among the objects
+    NullServices bareServices{bare};
     GameObject& o = bare.world.CreateObject("Camera");
     Camera& found = o.AddComponent<Camera>();
     EXPECT_EQ(Camera::main(bare), &found);
@@ -171,15 +174,17 @@ TEST_F(NullRendererTest, SceneUnloadUnregistersEverything) {
     EXPECT_EQ(Camera::main(context), nullptr);
 }
 
-TEST(RendererLifetime, ContextOutlivingTheRendererForgetsIt) {
+TEST(RendererLifetimeDeathTest, AComponentReachingTheRendererAfterItWentAborts) {
     Context context;
     {
         Renderer renderer(context);
         context.renderer = &renderer;
         context.world.CreateObject("Camera").AddComponent<Camera>();
     }
-    EXPECT_EQ(context.renderer, nullptr);
-    context.world.Find("Camera")->SetActive(false);  // OnDisable must not reach the freed renderer
+    EXPECT_EQ(context.renderer, nullptr) << "the freed renderer left its slot";
+    // OnDisable must never reach the freed renderer: it stops on the empty slot instead.
+    EXPECT_DEATH(context.world.Find("Camera")->SetActive(false),
+                 "broken contract: every service of a Context is given before use");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/services/NullServices.h"
 
 namespace engine::test {
 
@@ -48,6 +49,7 @@ public:
     std::string error;
     std::unique_ptr<Window> window;
     Context context;
+    NullServices contextServices{context};
     Renderer renderer{context};
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "UiTestScene.h"
+#include "engine/services/NullServices.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
@@ -198,6 +199,7 @@ TEST_F(TextTest, TruncatingDropsLinesBelowTheElement) {
 
 TEST(TextFontTest, MissingFontIsReportedOnceAndDrawsNothing) {
     Context ctx;
+    NullServices ctxServices{ctx};
     int errors = 0;
     ctx.log.SetSink(
         [&](Log::Level level, std::string_view) { errors += level == Log::Level::Error; });

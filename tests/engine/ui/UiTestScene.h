@@ -6,6 +6,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/services/NullServices.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -45,7 +46,7 @@ struct UiTestScene {
         ctx.ui = &ui;
         ctx.systems.push_back(&ui);
         ui.SetInputSource([this] {
-            UiInput in = next;
+            InterfaceInput in = next;
             next.primaryPressed = next.primaryReleased = false;
             next.typedText.clear();
             next.backspace = next.deleteKey = next.submit = next.tab = next.escape = false;
@@ -99,8 +100,9 @@ struct UiTestScene {
     }
 
     Context ctx;
+    NullServices ctxServices{ctx};
     UiSystem ui{ctx};
-    UiInput next;
+    InterfaceInput next;
     GameObject* canvasObject = nullptr;
     Canvas* canvas = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "content/levels/LevelMap.h"
 #include "content/scenes/CastBuilders.h"
 #include "content/scenes/CastContext.h"
+#include "content/scenes/ChalkdustGame.h"
 #include "engine/core/Context.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,7 @@
 #include "engine/input/ScriptedDevice.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/Texture.h"
+#include "engine/services/NullServices.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -79,9 +81,10 @@ public:
 
     engine::Context ctx;
     LevelMap map;
+    engine::NullServices ctxServices{ctx};
     std::unique_ptr<engine::PrefsStore> prefs = std::make_unique<engine::PrefsStore>(
         std::filesystem::path(::testing::TempDir()) / "chalkdust-controller-tests", ctx.log);
-    engine::Input input{ctx};
+    engine::Input input{ctx, ChalkdustInputBindings()};
     engine::ScriptedDevice device{input};
     GameControllerScript* gc = nullptr;
     PlayerScript* player = nullptr;

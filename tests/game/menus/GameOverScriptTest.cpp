@@ -7,6 +7,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/services/NullServices.h"
 #include "engine/ui/Image.h"
 #include "game/menus/GameOverScript.h"
 
@@ -36,6 +37,7 @@ protected:
     }
 
     engine::Context ctx_{7};
+    engine::NullServices ctxServices{ctx_};
     engine::Image* image_ = nullptr;
     GameOverScript* script_ = nullptr;
 };

@@ -25,6 +25,7 @@ class RopeJumpTest : public ::testing::TestWithParam<JumpCase> {};
 TEST_P(RopeJumpTest, HopsOnlyFromTheGround) {
     const JumpCase& c = GetParam();
     engine::Context ctx;
+    engine::NullServices ctxServices{ctx};
     auto& camera = ctx.world.CreateObject("Camera").AddComponent<CameraScript>();
     camera.initVelocity = 12.0f;
     camera.gravity = 25.0f;

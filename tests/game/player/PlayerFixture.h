@@ -7,6 +7,7 @@
 #include "content/levels/LevelMap.h"
 #include "content/scenes/CastBuilders.h"
 #include "content/scenes/CastContext.h"
+#include "content/scenes/ChalkdustGame.h"
 #include "engine/core/Context.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "engine/input/ScriptedDevice.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/services/NullServices.h"
 #include "engine/ui/Slider.h"
 #include "game/characters/MagicStudentHelper.h"
 #include "game/player/PlayerScript.h"
@@ -63,7 +65,8 @@ public:
 
     engine::Context ctx;
     LevelMap map;
-    engine::Input input{ctx};
+    engine::NullServices ctxServices{ctx};
+    engine::Input input{ctx, ChalkdustInputBindings()};
     engine::ScriptedDevice device{input};
     engine::GameObject* body = nullptr;
     engine::CharacterController* capsule = nullptr;

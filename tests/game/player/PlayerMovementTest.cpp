@@ -9,7 +9,8 @@ class PlayerMovementTest : public PlayerFixture {
 public:
     PlayerMovementTest() {
         engine::GameObject& object = ctx.world.CreateObject("Mover");
-        object.transform().SetPosition({0.0f, 4.0f, 0.0f});
+        // Clear of the player's capsule, which the physics world would push it out of.
+        object.transform().SetPosition({50.0f, 4.0f, 0.0f});
         auto& capsule = object.AddComponent<engine::CharacterController>();
         mover = &object.AddComponent<PlayerMovement>();
         mover->cc = &capsule;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/NumberText.h"
+#include "engine/services/NullServices.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/schoolwork/ProblemDraws.h"
@@ -37,6 +38,7 @@ TEST(ProblemGenerators, AddAndSubTable) {
         {10, 0, 1, "10 - 0 = ?", "10"},   {4, 5, 0, "4 + 5 = ?", "9"},
     };
     engine::Context ctx;
+    engine::NullServices ctxServices{ctx};
     auto& task = Build<SchoolWork_AddAndSub>(ctx, SchoolWorkAddAndSubTemplate);
     for (const auto& c : cases) {
         task.num1 = c.num1;
@@ -62,6 +64,7 @@ TEST(ProblemGenerators, MultAndDivTable) {
         {6, 7, 0, "6 x 7 = ?", "42"},
     };
     engine::Context ctx;
+    engine::NullServices ctxServices{ctx};
     auto& task = Build<SchoolWork_MultAndDiv>(ctx, SchoolWorkMultAndDivTemplate);
     for (const auto& c : cases) {
         task.num1 = c.num1;
@@ -88,6 +91,7 @@ TEST(ProblemGenerators, AlgeTable) {
         {11, 40, -0.0f, "11x+40=40", "0"},
     };
     engine::Context ctx;
+    engine::NullServices ctxServices{ctx};
     auto& task = Build<SchoolWork_Alge>(ctx, SchoolWorkAlgeTemplate);
     for (const auto& c : cases) {
         task.num1 = c.num1;
@@ -116,6 +120,7 @@ TEST(ProblemGenerators, FractionsGoColumnByColumnAndAreNeverReduced) {
         {9, 9, 9, 9, 0, "9       9", "9       9", "+", "18", "18"},
     };
     engine::Context ctx;
+    engine::NullServices ctxServices{ctx};
     auto& task = Build<SchoolWork_Fractions>(ctx, SchoolWorkFractionsTemplate);
     for (const auto& c : cases) {
         task.num1_Top = c.top1;
@@ -148,6 +153,7 @@ TEST(ProblemGenerators, MoreMathMultipliesFirstInEveryShape) {
         {10, 10, 0, 0, 5, "10 x 10 - 0 - 0 = ?", "100"},
     };
     engine::Context ctx;
+    engine::NullServices ctxServices{ctx};
     auto& task = Build<SchoolWork_MoreMath>(ctx, SchoolWorkMoreMathTemplate);
     for (const auto& c : cases) {
         task.num1 = c.a;
@@ -190,6 +196,7 @@ TEST(ProblemDraws, KindDrawNeverReachesTheCount) {
 
 TEST(ProblemGenerators, DrawnProblemsStayInTheirRanges) {
     engine::Context ctx(99);
+    engine::NullServices ctxServices{ctx};
     auto& mult = Build<SchoolWork_MultAndDiv>(ctx, SchoolWorkMultAndDivTemplate);
     auto& alge = Build<SchoolWork_Alge>(ctx, SchoolWorkAlgeTemplate);
     bool sawDivision = false;

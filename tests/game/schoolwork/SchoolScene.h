@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/app/InterfaceBridge.h"
+#include "content/scenes/ChalkdustGame.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Context.h"
 #include "engine/core/FrameLoop.h"
@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedDevice.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/services/NullServices.h"
 #include "engine/ui/UiSystem.h"
 #include "game/control/GameControllerScript.h"
 
@@ -27,7 +28,7 @@ struct SchoolScene {
         ctx.physics = &physics;
         ctx.audio = &audio;
         ctx.systems = {&input, &ui, &physics, &audio};
-        ui.SetInputSource([this] { return engine::InterfaceInputFrom(input); });
+        ui.SetInputSource([this] { return input.interfaceInput(); });
         gc = &ctx.world.CreateObject("Game Controller").AddComponent<GameControllerScript>();
         Frame();
         gc->mode = "story";
@@ -54,7 +55,8 @@ struct SchoolScene {
     }
 
     engine::Context ctx;
-    engine::Input input{ctx};
+    engine::NullServices ctxServices{ctx};
+    engine::Input input{ctx, ChalkdustInputBindings()};
     engine::UiSystem ui{ctx};
     engine::PhysicsWorld physics{ctx};
     engine::AudioSystem audio{ctx, Silent()};

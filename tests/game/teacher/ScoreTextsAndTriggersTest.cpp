@@ -6,6 +6,7 @@
 
 #include "NotebookRig.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/services/NullServices.h"
 #include "engine/ui/Text.h"
 #include "game/teacher/EndlessNotebookScript.h"
 #include "game/teacher/EndlessTextScript.h"
@@ -34,6 +35,7 @@ TEST(ScoreTexts, HighScoreLineIsAppendedOnce) {
     for (const auto& [stored, expected] : {std::pair{12, "Endless\nHigh Score: 12 Notebooks"},
                                            {-1, "Endless\nHigh Score: 0 Notebooks"}}) {
         engine::Context ctx;
+        engine::NullServices ctxServices{ctx};
         Prefs prefs(ctx);
         if (stored >= 0) prefs.store->SetInt("HighBooks", stored);
         engine::GameObject& o = ctx.world.CreateObject("HighScore");
@@ -49,6 +51,7 @@ TEST(ScoreTexts, HighScoreLineIsAppendedOnce) {
 TEST(ScoreTexts, ScoreShowsOnlyAfterAnEndlessGame) {
     for (const std::string mode : {"endless", "story", ""}) {
         engine::Context ctx;
+        engine::NullServices ctxServices{ctx};
         Prefs prefs(ctx);
         if (!mode.empty()) prefs.store->SetString("CurrentMode", mode);
         prefs.store->SetInt("CurrentBooks", 5);

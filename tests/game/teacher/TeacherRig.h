@@ -10,6 +10,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/services/NullServices.h"
 #include "game/teacher/AILocationSelectorScript.h"
 #include "game/teacher/ObrikScript.h"
 
@@ -70,6 +71,8 @@ struct TeacherRig {
     }
 
     engine::Context ctx{11};
+
+    engine::NullServices ctxServices{ctx};
     engine::PhysicsWorld physics{ctx};
     engine::AudioSystem audio{ctx, Silent()};
     engine::GameObject* player = nullptr;

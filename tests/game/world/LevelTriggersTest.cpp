@@ -11,6 +11,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/services/NullServices.h"
 #include "game/control/GameControllerScript.h"
 #include "game/teacher/ObrikScript.h"
 #include "game/world/AmbienceScript.h"
@@ -59,6 +60,8 @@ struct ExitRig {
     }
 
     engine::Context ctx;
+
+    engine::NullServices ctxServices{ctx};
     engine::PhysicsWorld physics{ctx};
     engine::AudioSystem audio{ctx, Silent()};
     GameControllerScript* gc = nullptr;
@@ -117,6 +120,7 @@ TEST(Ambience, SoundsOnlyWhenTheDrawRoundsToZero) {
     const Case cases[] = {{0.0f, true}, {0.4f, true}, {0.5f, true}, {0.6f, false}, {49.0f, false}};
     for (const Case& c : cases) {
         engine::Context ctx;
+        engine::NullServices ctxServices{ctx};
         engine::AudioSystem audio{ctx, Silent()};
         ctx.audio = &audio;
         ctx.systems = {&audio};

@@ -6,6 +6,7 @@
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/services/NullServices.h"
 #include "game/sight/SightLine.h"
 #include "game/world/DoorScript.h"
 #include "game/world/SwingingDoorScript.h"
@@ -68,6 +69,8 @@ struct SightRig {
     bool Sees() { return SeesPlayer(ctx, kEye, kPlayerAt - engine::Vec3{0.0f}); }
 
     engine::Context ctx;
+
+    engine::NullServices ctxServices{ctx};
     engine::PhysicsWorld physics{ctx};
 };
 
