@@ -159,7 +159,8 @@ void PlayerScript::MouseMove() {
     const engine::Input* input = context().input;
     const float look = input != nullptr ? input->GetAxis("Mouse X") : 0.0f;
     engine::Vec3 turned = engine::QuatToEuler(playerRotation);
-    turned.y += look * mouseSensitivity * context().time.timeScale * flipaturn;
+    const float step = look * mouseSensitivity * context().time.timeScale * flipaturn;
+    if (std::isfinite(step)) turned.y += step;  // whatever a setting holds, the yaw stays a number
     playerRotation = engine::EulerToQuat(turned);
     transform().SetRotation(playerRotation);
 }
