@@ -28,6 +28,7 @@ std::optional<long> PeakOfRun(const std::string& game, long frames,
         game,       "--headless",           "--render",    "--scene",     "School",
         "--frames", std::to_string(frames), "--prefs-dir", prefs.string()};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
