@@ -6,6 +6,9 @@
 #include <functional>
 #include <map>
 
+#include "engine/automation/RunSettings.h"
+#include "engine/core/NumberText.h"
+
 namespace engine {
 
 namespace {
@@ -50,9 +53,10 @@ const std::map<std::string, Setter>& ValueOptions() {
         {"--dt",
          [](LaunchOptions& o, const std::string& v) -> std::string {
              const auto s = ReadDouble(v);
-             if (!s || *s <= 0.0 || *s > 1.0)
-                 return "--dt takes a frame time in seconds above 0 and at most 1, not \"" + v +
-                        "\"";
+             if (!s || !RunSettings::IsFrameTime(*s))
+                 return "--dt takes a frame time in seconds above 0 and at most " +
+                        NumberText(static_cast<float>(RunSettings::kLongestFrame)) + ", not \"" +
+                        v + "\"";
              o.dt = *s;
              return {};
          }},
@@ -114,6 +118,13 @@ const std::map<std::string, Flag>& Flags() {
     return flags;
 }
 
+/// Whether `arg` is one of the options (as "--name" or "--name=value").
+bool IsOption(const std::string& arg) {
+    const std::string name = arg.substr(0, arg.find('='));
+    return name == "--help" || name == "-h" || name == "--version" || Flags().contains(name) ||
+           ValueOptions().contains(name);
+}
+
 }  // namespace
 
 CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) const {
@@ -151,8 +162,13 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) con
         std::string value;
         if (inlineValue) {
             value = *inlineValue;
-        } else if (i + 1 < args.size()) {
+        } else if (i + 1 < args.size() && !IsOption(args[i + 1])) {
             value = args[++i];
+        } else if (i + 1 < args.size()) {
+            // "--script --prefs-dir DIR" forgot the file; taking the next option as its name
+            // would run something else than asked.
+            return fail(arg + " needs a value, not the option \"" + args[i + 1] +
+                        "\" (a value of that text goes as " + arg + "=" + args[i + 1] + ")");
         } else {
             return fail(arg + " needs a value");
         }

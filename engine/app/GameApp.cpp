@@ -123,8 +123,11 @@ void GameApp::CreateServices() {
     Context& ctx = *context_;
     // Wiring faults a player is never told about reach developers and test runs.
     ctx.log.diagnostics = options_.dev || options_.headless;
-    const auto prefsDir =
-        options_.prefsDir.empty() ? PrefsStore::DefaultDirectory() : options_.prefsDir;
+    // A replay runs on the prefs it was recorded with, in memory: the stored ones (the player's
+    // own, without --prefs-dir) are neither read nor written.
+    const auto prefsDir = replay_                     ? std::filesystem::path{}
+                          : options_.prefsDir.empty() ? PrefsStore::DefaultDirectory()
+                                                      : options_.prefsDir;
     prefs_ = std::make_unique<PrefsStore>(prefsDir, ctx.log);
     prefs_->AttachClock(ctx.time);
     ctx.prefs = prefs_.get();

@@ -6,6 +6,7 @@
 
 #include "engine/automation/ComponentFields.h"
 #include "engine/automation/PrefsAccess.h"
+#include "engine/automation/ValueText.h"
 #include "engine/core/Component.h"
 #include "engine/core/Context.h"
 
@@ -136,7 +137,8 @@ std::optional<FieldAccess> ObjectProperty(GameObject& o, std::string_view name) 
         return FieldAccess::Computed([p, get] { return FieldValue{(p->transform().*get)()}; },
                                      [p, set](const FieldValue& v) {
                                          const auto* vec = std::get_if<Vec3>(&v);
-                                         if (vec == nullptr) return false;
+                                         // A NaN pose spreads to everything that meets it.
+                                         if (vec == nullptr || !IsFiniteValue(v)) return false;
                                          (p->transform().*set)(*vec);
                                          return true;
                                      });
@@ -254,6 +256,7 @@ PathResolver::Result PathResolver::ResolvePrefs(std::string_view key) const {
             !std::holds_alternative<std::string>(v)) {
             return false;
         }
+        if (!IsFiniteValue(v)) return false;
         prefs->Set(name, v);
         return true;
     };

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/automation/RunSettings.h"
 #include "engine/automation/ScriptLineParser.h"
 #include "engine/automation/ScriptSyntax.h"
+#include "engine/core/NumberText.h"
 
 namespace engine {
 namespace {
@@ -56,10 +58,7 @@ private:
             return Fail("expected events (@FRAME COMMAND) or the end line");
         if (key == "seed" && words.size() == 2 && ParseExact(words[1], recording_.seed))
             return sawSeed_ = true, std::nullopt;
-        if (key == "dt" && words.size() == 2 && ParseExact(words[1], recording_.dt) &&
-            recording_.dt > 0 && std::isfinite(recording_.dt)) {
-            return sawDt_ = true, std::nullopt;
-        }
+        if (key == "dt") return Dt(words);
         // Recordings of earlier builds name a game mode here; it now travels in the prefs.
         if (key == "mode" && words.size() == 2) return std::nullopt;
         if (key == "scene" && words.size() == 2) return recording_.scene = words[1], std::nullopt;
@@ -72,6 +71,17 @@ private:
             key + "\" with " + std::to_string(words.size() - 1) + " argument(s)");
     }
 
+    std::optional<ScriptError> Dt(const std::vector<std::string>& words) {
+        // The same frame times as --dt: a replay is a run started another way.
+        if (words.size() != 2 || !ParseExact(words[1], recording_.dt) ||
+            !RunSettings::IsFrameTime(recording_.dt)) {
+            return Fail("expected dt SECONDS, above 0 and at most " +
+                        NumberText(static_cast<float>(RunSettings::kLongestFrame)));
+        }
+        sawDt_ = true;
+        return std::nullopt;
+    }
+
     std::optional<ScriptError> Pref(const std::vector<std::string>& words) {
         if (words.size() != 4) return Fail("expected pref KEY int|float|string VALUE");
         const std::string& kind = words[2];
@@ -81,12 +91,14 @@ private:
         float f = 0.0f;
         if (kind == "int" && ParseExact(text, i))
             entry.value = i;
-        else if (kind == "float" && ParseExact(text, f))
+        else if (kind == "float" && ParseExact(text, f) && std::isfinite(f))
             entry.value = f;
         else if (kind == "string")
             entry.value = text;
         else
-            return Fail("expected pref KEY int|float|string VALUE with a VALUE of that kind");
+            return Fail(
+                "expected pref KEY int|float|string VALUE with a VALUE of that kind (floats "
+                "finite)");
         recording_.prefs.push_back(std::move(entry));
         return std::nullopt;
     }

@@ -12,6 +12,9 @@ class ReplayWriter;
 
 /// How a scripted run is set up (from the command line).
 struct RunSettings {
+    /// The longest frame time a run takes [s]: --dt and a replay's dt line stop here.
+    static constexpr double kLongestFrame = 1.0;
+
     /// Frame time of every frame [s] (--dt).
     double dt = 1.0 / 60.0;
     /// The run lasts this many frames (--frames, or --seconds as round(S / dt)): it ends when
@@ -27,6 +30,8 @@ struct RunSettings {
     /// Frames that make up `seconds` of frame time: round(seconds / dt), as `wait` counts them
     /// (use it for --seconds too).
     static std::int64_t FramesFor(double seconds, double dt) { return std::llround(seconds / dt); }
+    /// Whether `dt` can be the frame time of a run.
+    static bool IsFrameTime(double dt) { return dt > 0.0 && dt <= kLongestFrame; }
 };
 
 }  // namespace engine

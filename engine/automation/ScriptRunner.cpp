@@ -215,6 +215,8 @@ ScriptRunner::Status ScriptRunner::Set(const ScriptCommand& command) {
     }
     if (!value) return Report(command, text + ": " + error);
     if (!path.value->Set(*value)) {
+        if (!IsFiniteValue(*value))
+            return Report(command, text + " takes finite numbers only, got " + Quoted(valueText));
         return Report(command, Quoted(valueText) + " does not fit " + text + " (" +
                                    KindName(path.value->Get()) + ")");
     }

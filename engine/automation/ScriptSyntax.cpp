@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 /// The kind of number an argument must be, if any.
-enum class Arg { Any, Number, Seconds, Count };
+enum class Arg { Any, Number, Seconds, Count, AxisValue };
 
 struct CommandShape {
     std::string_view name;
@@ -30,7 +30,7 @@ constexpr CommandShape kCommands[] = {
     {"click", "click NAME", 1, 1, kAny},
     {"hold", "hold NAME", 1, 1, kAny},
     {"release", "release NAME", 1, 1, kAny},
-    {"axis", "axis NAME VALUE", 2, 2, {Arg::Any, Arg::Number, Arg::Any}},
+    {"axis", "axis NAME VALUE", 2, 2, {Arg::Any, Arg::AxisValue, Arg::Any}},
     {"type", "type \"TEXT\"", 1, 1, kAny},
     {"touch", "touch X Y", 2, 2, {Arg::Number, Arg::Number, Arg::Any}},
     {"warp", "warp X Y Z", 3, 3, {Arg::Number, Arg::Number, Arg::Number}},
@@ -66,6 +66,11 @@ std::optional<std::string> CheckArg(Arg kind, const std::string& text) {
         return "a number, got " + Quoted(text);
     }
     if (kind == Arg::Number) return std::nullopt;
+    if (kind == Arg::AxisValue) {
+        if (std::fabs(*number) <= ScriptSyntax::kLargestAxis) return std::nullopt;
+        return "a number from -" + NumberText(ScriptSyntax::kLargestAxis) + " to " +
+               NumberText(ScriptSyntax::kLargestAxis) + ", got " + Quoted(text);
+    }
     if (*number < 0) return "a number of at least 0, got " + Quoted(text);
     if (kind == Arg::Count) {
         if (*number != std::floor(*number)) return "a whole number, got " + Quoted(text);

@@ -15,6 +15,9 @@ class ScriptSyntax {
 public:
     /// Longest run a single `wait` or `frames` may ask for, so a typo cannot hang a run.
     static constexpr double kMaxFrames = 1e9;
+    /// Largest `axis` value either way: far beyond any device (a movement stick gives 1, a
+    /// fast mouse a few units of "Mouse X" a frame), short of what turns a pose into NaN.
+    static constexpr float kLargestAxis = 1000.0f;
 
     /// Nullopt when the command is known and its arguments have the right count and form.
     static std::optional<ScriptError> Check(const ScriptCommand& command);

@@ -1,5 +1,6 @@
 #include "engine/automation/ValueText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -190,6 +191,17 @@ std::optional<double> ParseNumber(std::string_view text) {
 
 std::string FormatValue(const FieldValue& value) {
     return std::visit(Formatter{}, value);
+}
+
+bool IsFiniteValue(const FieldValue& value) {
+    if (const float* f = std::get_if<float>(&value)) return std::isfinite(*f);
+    if (const Vec3* v = std::get_if<Vec3>(&value))
+        return std::isfinite(v->x) && std::isfinite(v->y) && std::isfinite(v->z);
+    if (const Vec4* c = std::get_if<Vec4>(&value))
+        return IsFiniteValue(FieldValue{Vec3(*c)}) && std::isfinite(c->w);
+    if (const FieldList* list = std::get_if<FieldList>(&value))
+        return std::all_of(list->items.begin(), list->items.end(), IsFiniteValue);
+    return true;
 }
 
 std::string KindName(const FieldValue& value) {

@@ -33,6 +33,10 @@ std::optional<FieldValue> ParseValueLike(std::string_view text, const FieldValue
 /// object, and always as a string last.
 std::vector<FieldValue> GuessValues(std::string_view text, const ObjectLookup& findObject);
 
+/// False when a number in the value (a float, a part of a vector or colour, a list's item) is
+/// NaN or infinite.
+bool IsFiniteValue(const FieldValue& value);
+
 /// The name of a value's kind for messages ("a number", "a vector of 3").
 std::string KindName(const FieldValue& value);
 

@@ -1,14 +1,16 @@
 #include "engine/prefs/PrefsStore.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -19,6 +21,10 @@ namespace engine {
 namespace {
 
 constexpr const char* kHeader = "# Chalkdust preferences: one entry a line, TYPE \"KEY\" VALUE\n";
+/// A prefs file is a few hundred bytes; anything this large is not one.
+constexpr std::size_t kMostFileBytes = std::size_t{16} << 20u;
+/// As many symlinks as the kernel follows in one path.
+constexpr int kMostLinkHops = 40;
 
 void AppendQuoted(std::string& out, const std::string& text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -162,6 +168,31 @@ bool AtomicReplace(const std::filesystem::path& target, const std::string& data,
     return true;
 }
 
+/// Where writes to `path` must go so that a symlink stays a symlink: its final target.
+std::filesystem::path FollowLinks(std::filesystem::path path) {
+    std::error_code ec;
+    for (int hop = 0; hop < kMostLinkHops && std::filesystem::is_symlink(path, ec); ++hop) {
+        const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+        if (ec) break;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path;
+}
+
+/// The pid of a temporary file `name` of `file`'s saves ("prefs.tmp-123"), or 0.
+pid_t TemporaryOwner(const std::string& name, const std::string& file) {
+    const std::string prefix = file + ".tmp-";
+    if (name.size() <= prefix.size() || name.rfind(prefix, 0) != 0) return 0;
+    pid_t pid = 0;
+    const char* end = name.data() + name.size();
+    const auto [ptr, ec] = std::from_chars(name.data() + prefix.size(), end, pid);
+    return ec == std::errc{} && ptr == end && pid > 0 ? pid : 0;
+}
+
+std::string ErrnoText(int error) {
+    return std::strerror(error);
+}
+
 }  // namespace
 
 PrefsStore::PrefsStore(std::filesystem::path directory, Log& log)
@@ -212,6 +243,16 @@ std::optional<PrefsStore::Value> PrefsStore::Get(const std::string& key) const {
     return it->second;
 }
 
+bool PrefsStore::SetFloat(const std::string& key, float value) {
+    if (!std::isfinite(value)) {
+        log_.Warning("preferences: \"" + key +
+                     "\" cannot hold a number that is not finite; kept as it was");
+        return false;
+    }
+    Set(key, value);
+    return true;
+}
+
 void PrefsStore::Set(const std::string& key, Value value) {
     auto [it, inserted] = values_.try_emplace(key, value);
     if (!inserted) {
@@ -257,8 +298,8 @@ std::string PrefsStore::Serialize(const std::map<std::string, Value>& values) {
     return out;
 }
 
-std::optional<std::map<std::string, PrefsStore::Value>> PrefsStore::Parse(const std::string& text,
-                                                                          std::string& error) {
+std::optional<std::map<std::string, PrefsStore::Value>> PrefsStore::Parse(
+    const std::string& text, std::string& error, std::vector<std::string>* dropped) {
     std::map<std::string, Value> values;
     std::istringstream lines(text);
     std::string line;
@@ -287,6 +328,15 @@ std::optional<std::map<std::string, PrefsStore::Value>> PrefsStore::Parse(const 
             values[*key] = *v;
         } else if (type == "float") {
             const auto v = ReadNumber<float>(rest);
+            // A number beyond a float's range, NaN or an infinity would spread through every
+            // sum it enters: the key goes, the rest of the file is good.
+            if (v ? !std::isfinite(*v) : ReadNumber<double>(rest).has_value()) {
+                if (dropped != nullptr) {
+                    dropped->push_back("line " + std::to_string(number) + ": float \"" + *key +
+                                       "\" is " + rest + ", not a finite float; dropped");
+                }
+                continue;
+            }
             if (!v) return fail("not a number: " + rest);
             values[*key] = *v;
         } else if (type == "string") {
@@ -302,53 +352,116 @@ std::optional<std::map<std::string, PrefsStore::Value>> PrefsStore::Parse(const 
 }
 
 void PrefsStore::Load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-        log_.Error("cannot read preferences " + file_.string() + "; starting on defaults");
-        return;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
+    file_ = FollowLinks(file_);
+    RemoveStaleTemporaries();
+    const std::optional<std::string> text = ReadFile();
+    if (!text) return;
     std::string error;
-    auto parsed = Parse(text.str(), error);
+    std::vector<std::string> dropped;
+    auto parsed = Parse(*text, error, &dropped);
     if (!parsed) {
-        KeepCorruptFileAside(error);
+        KeepFileAside("are corrupt (" + error + ")");
         return;
     }
+    for (const std::string& why : dropped)
+        log_.Warning("preferences " + file_.string() + ", " + why);
     values_ = std::move(*parsed);
+    // The atomic replace would get past a read-only file; the player made it so on purpose.
+    if (::access(file_.c_str(), W_OK) != 0) {
+        StopSaving("preferences " + file_.string() + " are read-only; changes are not saved");
+    }
 }
 
-void PrefsStore::KeepCorruptFileAside(const std::string& why) {
+std::optional<std::string> PrefsStore::ReadFile() {
+    const std::string name = file_.string();
+    // Without blocking, so that a FIFO in the file's place cannot hang the start.
+    const int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT) return std::nullopt;
+        if (error == EACCES) {
+            KeepFileAside("cannot be read (" + ErrnoText(error) + ")");
+        } else {
+            StopSaving("cannot read preferences " + name + " (" + ErrnoText(error) +
+                       "); left as they are, starting on defaults, saving nothing");
+        }
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        StopSaving("preferences " + name +
+                   " are not a regular file; left as they are, starting on defaults, saving "
+                   "nothing");
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[8192];
+    ssize_t n = 0;
+    while (text.size() <= kMostFileBytes &&
+           ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))) {
+        if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
+    }
+    const int error = errno;
+    ::close(fd);
+    if (n < 0) {
+        StopSaving("cannot read preferences " + name + " (" + ErrnoText(error) +
+                   "); left as they are, starting on defaults, saving nothing");
+        return std::nullopt;
+    }
+    if (text.size() > kMostFileBytes) {
+        KeepFileAside("are too large to be preferences");
+        return std::nullopt;
+    }
+    return text;
+}
+
+void PrefsStore::RemoveStaleTemporaries() const {
+    // A save killed between writing and renaming leaves its temporary file; one whose writer
+    // still runs (another game on the same directory) is left alone.
+    const std::string file = file_.filename().string();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(file_.parent_path(), ec)) {
+        const pid_t owner = TemporaryOwner(entry.path().filename().string(), file);
+        if (owner == 0 || owner == ::getpid()) continue;
+        if (::kill(owner, 0) != 0 && errno == ESRCH) std::filesystem::remove(entry.path(), ec);
+    }
+}
+
+void PrefsStore::KeepFileAside(const std::string& problem) {
     std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    std::filesystem::path aside = directory_ / (std::string(kFileName) + ".corrupt-" + stamp);
-    for (int n = 1; std::filesystem::exists(aside); ++n) {
-        aside =
-            directory_ / (std::string(kFileName) + ".corrupt-" + stamp + "-" + std::to_string(n));
-    }
+    const std::string base = file_.filename().string() + ".corrupt-" + stamp;
+    std::filesystem::path aside = file_.parent_path() / base;
     std::error_code ec;
+    for (int n = 1;
+         std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found;
+         ++n) {
+        aside = file_.parent_path() / (base + "-" + std::to_string(n));
+    }
     std::filesystem::rename(file_, aside, ec);
     if (ec) {
-        // Keep it where it is and do not write over it this run.
-        log_.Error("preferences " + file_.string() + " are corrupt (" + why +
-                   ") and could not be moved aside (" + ec.message() +
-                   "); starting on defaults, saving disabled");
-        file_.clear();
+        StopSaving("preferences " + file_.string() + " " + problem +
+                   " and could not be moved aside (" + ec.message() +
+                   "); left as they are, starting on defaults, saving nothing");
         return;
     }
-    log_.Error("preferences " + file_.string() + " are corrupt (" + why + "); kept as " +
-               aside.string() + ", starting on defaults");
+    log_.Error("preferences " + file_.string() + " " + problem + "; kept as " + aside.string() +
+               ", starting on defaults");
+}
+
+void PrefsStore::StopSaving(const std::string& why) {
+    log_.Error(why);
+    saving_ = false;
 }
 
 bool PrefsStore::Save() {
-    if (!dirty_ || file_.empty()) return true;
+    if (!dirty_ || file_.empty() || !saving_) return true;
     std::error_code ec;
-    std::filesystem::create_directories(directory_, ec);
+    std::filesystem::create_directories(file_.parent_path(), ec);
     std::string error;
     if (!AtomicReplace(file_, Serialize(values_), error)) {
         if (!reportedWriteFailure_)

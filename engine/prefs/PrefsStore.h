@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/core/EngineSystem.h"
 
@@ -16,8 +17,10 @@ class Time;
 /// The stored preferences: integers, floats and strings by key, in one human-readable file.
 /// Writes go to memory; they reach the disk by an atomic replace (temporary file, flush,
 /// rename) at most once a second while values change, on every scene load and at quit. A file
-/// that does not parse is kept aside as prefs.corrupt-<timestamp> and the game starts on
-/// defaults, so nothing a player had is ever silently overwritten.
+/// that does not parse or cannot be read is kept aside as prefs.corrupt-<timestamp> and the
+/// game starts on defaults; one that is not a regular file, or is read-only, is left as it is
+/// and not saved over. Nothing a player had is ever silently overwritten. A symlinked file is
+/// written through the link. Floats are always finite: others are refused, in the file too.
 class PrefsStore : public EngineSystem {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -41,7 +44,8 @@ public:
     std::optional<Value> Get(const std::string& key) const;
 
     void SetInt(const std::string& key, int value) { Set(key, value); }
-    void SetFloat(const std::string& key, float value) { Set(key, value); }
+    /// A NaN or infinity is refused (false), with a warning, and the key keeps its value.
+    bool SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value) { Set(key, value); }
     void DeleteKey(const std::string& key);
     void DeleteAll();
@@ -56,21 +60,29 @@ public:
     /// Lets EndFrame tick on the game's unscaled clock.
     void AttachClock(const Time& time) { clock_ = &time; }
     bool dirty() const { return dirty_; }
+    /// The file written, after following symlinks.
     const std::filesystem::path& filePath() const { return file_; }
+    /// False when this run must not write the file (it could not be used, or is read-only).
+    bool saving() const { return saving_; }
 
     void EndFrame() override;
     void SceneLoaded() override { Save(); }
 
     /// The file format, exposed for tests and tools.
     static std::string Serialize(const std::map<std::string, Value>& values);
-    /// Empty with `error` set ("line 3: ...") when the text is not a prefs file.
-    static std::optional<std::map<std::string, Value>> Parse(const std::string& text,
-                                                             std::string& error);
+    /// Empty with `error` set ("line 3: ...") when the text is not a prefs file. Entries that
+    /// parse but cannot be kept (a float that is not finite) are left out, each with a line in
+    /// `dropped` when given.
+    static std::optional<std::map<std::string, Value>> Parse(
+        const std::string& text, std::string& error, std::vector<std::string>* dropped = nullptr);
 
 private:
     void Set(const std::string& key, Value value);
     void Load();
-    void KeepCorruptFileAside(const std::string& why);
+    std::optional<std::string> ReadFile();
+    void RemoveStaleTemporaries() const;
+    void KeepFileAside(const std::string& problem);
+    void StopSaving(const std::string& why);
 
     std::filesystem::path directory_;
     std::filesystem::path file_;
@@ -79,6 +91,7 @@ private:
     std::map<std::string, Value> values_;
     double lastSave_ = -1e30;
     bool dirty_ = false;
+    bool saving_ = true;
     bool reportedWriteFailure_ = false;
 };
 

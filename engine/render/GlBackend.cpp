@@ -418,6 +418,9 @@ void GlBackend::Draw(const FrameScene& frame, bool present, RenderStats& stats) 
     for (const FrameScene::View& view : frame.views) DrawView(frame, view, stats);
     DrawOverlay(frame, stats);
     drawnOnce_ = true;
+    // Nothing swaps an offscreen frame, so nothing would ever end it: the driver would keep
+    // queueing frames, each holding the vertex buffers it re-specified, and grow without end.
+    if (!present) gl.Finish();
     if (const GLenum e = gl.GetError(); e != GL_NO_ERROR && reported_.insert("glerror").second) {
         log_.Error("renderer: GL error " + std::to_string(e) + " during a frame");
     }

@@ -133,7 +133,8 @@ void PlayerScript::MouseMove() {
     const float look = input->GetAxis("Mouse X");
     // No frame time: turning follows the pointer, and stops with the time scale at 0.
     engine::Vec3 turned = engine::QuatToEuler(playerRotation);
-    turned.y += look * mouseSensitivity * context().time.timeScale * flipaturn;
+    const float step = look * mouseSensitivity * context().time.timeScale * flipaturn;
+    if (std::isfinite(step)) turned.y += step;  // whatever a setting holds, the yaw stays a number
     playerRotation = engine::EulerToQuat(turned);
     transform().SetRotation(playerRotation);
 }

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/app/CommandLine.h"
+#include "engine/automation/ReplayReader.h"
 
 namespace engine {
 namespace {
@@ -66,6 +68,8 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
         {{"--headless", "--frames", "1", "--mode", "arcade"}, "story or endless"},
         {{"--headless=yes", "--frames", "1"}, "takes no value"},
         {{"--frames", std::string(10000, '9')}, "whole number"},
+        {{"--headless", "--script", "--prefs-dir", "/tmp/p"}, "--script needs a value, not the"},
+        {{"--headless", "--frames", "--dev"}, "--frames needs a value"},
     };
     for (const Case& c : cases) {
         const auto r = Parse(c.args);
@@ -74,6 +78,17 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
     }
     EXPECT_EQ(Parse({"--frames", "1", "--help"}).outcome, Outcome::Help);
     EXPECT_EQ(Parse({"--version"}).outcome, Outcome::Version);
+}
+
+TEST(CommandLine, AReplayTakesTheFrameTimesTheCommandLineTakes) {
+    const char* times[] = {"0.016666666666666666", "1", "0.000001", "1.0000001", "1e9", "0", "-1"};
+    for (const char* dt : times) {
+        const bool byOption =
+            Parse({"--headless", "--frames", "1", "--dt", dt}).outcome == Outcome::Run;
+        std::istringstream replay(std::string("chalkdust-replay 1\nseed 1\ndt ") + dt + "\n");
+        const bool byReplay = std::holds_alternative<ReplayRecording>(ReplayReader::Read(replay));
+        EXPECT_EQ(byReplay, byOption) << dt;
+    }
 }
 
 }  // namespace

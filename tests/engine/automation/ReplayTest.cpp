@@ -84,7 +84,7 @@ TEST(Replay, BadRecordingsNameTheirLine) {
         {"", 0, "expected a replay starting with"},
         {"chalkdust-replay 2\n", 1, "a replay of this version"},
         {"chalkdust-replay 1\nseed -4\n", 2, "expected seed N"},
-        {"chalkdust-replay 1\ndt 0\n", 2, "expected seed N"},
+        {"chalkdust-replay 1\ndt 0\n", 2, "expected dt SECONDS, above 0"},
         {"chalkdust-replay 1\nseed 1\n", 2, "expected the seed and dt lines"},
         {start + "pref Rumble int 0.5\n", 4, "with a VALUE of that kind"},
         {start + "@0 press Fire1\n", 4, "a frame from 1"},

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <thread>
 
@@ -35,6 +37,62 @@ struct PrefsFixture : ::testing::Test {
         std::ofstream(dir / "prefs", std::ios::binary) << text;
     }
 };
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// The files of `dir` whose names start with "prefs.corrupt-".
+std::vector<fs::path> CorruptCopies(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename().string().rfind("prefs.corrupt-", 0) == 0)
+            found.push_back(entry.path());
+    }
+    return found;
+}
+
+/// What a store saw when a player (not root: permissions apply) started on a directory.
+struct PlayerRun {
+    int highBooks = -1;
+    int logLines = -1;
+    bool saving = false;
+};
+
+/// Opens a store on `dir` in a child process as an ordinary user (tests run as root here, and
+/// root reads and writes any file), sets HighBooks to 9, saves and quits.
+PlayerRun RunAsPlayer(const fs::path& dir) {
+    constexpr uid_t kNobody = 65534;
+    int pipe[2];
+    if (::pipe(pipe) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(3);
+        Log log;
+        int lines = 0;
+        log.SetSink([&](Log::Level, std::string_view) { ++lines; });
+        PlayerRun run;
+        {
+            PrefsStore prefs(dir, log);
+            run.highBooks = prefs.GetInt("HighBooks");
+            run.saving = prefs.saving();
+            prefs.SetInt("HighBooks", 9);
+            prefs.Save();
+        }
+        run.logLines = lines;
+        const bool sent = ::write(pipe[1], &run, sizeof run) == sizeof run;
+        ::_exit(sent ? 0 : 4);
+    }
+    ::close(pipe[1]);
+    PlayerRun run;
+    const bool got = ::read(pipe[0], &run, sizeof run) == sizeof run;
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return got && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? run : PlayerRun{};
+}
 
 TEST_F(PrefsFixture, EveryTypeAndAnyTextRoundTrips) {
     const std::string longText(20000, 'x');
@@ -98,6 +156,109 @@ TEST_F(PrefsFixture, ACorruptFileIsKeptAsideAndTheGameStartsOnDefaults) {
     }
     EXPECT_EQ(corruptFiles, 1);
     EXPECT_EQ(PrefsStore(dir, log).GetInt("HighBooks"), 1);
+}
+
+TEST_F(PrefsFixture, AFileTheStoreCannotUseIsNeverWrittenOver) {
+    const std::string original = "int \"HighBooks\" 5\n";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& file)> make;
+        int loads;       // HighBooks as read: 5 when the file could be used
+        bool keptAside;  // moved to prefs.corrupt-*, so the game saves a fresh file
+        bool typeStays;  // a FIFO or directory is still there as it was
+    };
+    const auto writeWithMode = [&](mode_t mode) {
+        return [&original, mode](const fs::path& file) {
+            std::ofstream(file, std::ios::binary) << original;
+            ::chmod(file.c_str(), mode);
+        };
+    };
+    const Case cases[] = {
+        {"unreadable", writeWithMode(0), 0, true, false},
+        {"read-only", writeWithMode(0444), 5, false, false},
+        {"fifo", [](const fs::path& f) { ::mkfifo(f.c_str(), 0666); }, 0, false, true},
+        {"directory", [](const fs::path& f) { fs::create_directory(f); }, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::permissions(dir, fs::perms::all);  // the player may write in it
+        const fs::path file = dir / "prefs";
+        c.make(file);
+        const fs::file_type type = fs::symlink_status(file).type();
+
+        const PlayerRun run = RunAsPlayer(dir);
+        ASSERT_EQ(run.logLines, 1) << "one line says what happened";
+        EXPECT_EQ(run.highBooks, c.loads);
+        const std::vector<fs::path> aside = CorruptCopies(dir);
+        if (c.keptAside) {
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(ReadAll(aside[0]), original);
+            EXPECT_TRUE(run.saving);
+            EXPECT_NE(ReadAll(file).find("\"HighBooks\" 9"), std::string::npos);
+            continue;
+        }
+        EXPECT_TRUE(aside.empty());
+        EXPECT_FALSE(run.saving);
+        EXPECT_EQ(fs::symlink_status(file).type(), type);
+        if (!c.typeStays) {
+            EXPECT_EQ(ReadAll(file), original);
+        }
+    }
+}
+
+TEST_F(PrefsFixture, ASymlinkedFileIsWrittenThroughTheLink) {
+    fs::create_directories(dir / "elsewhere");
+    const fs::path target = dir / "elsewhere" / "my-prefs";
+    std::ofstream(target) << "int \"HighBooks\" 5\n";
+    fs::create_symlink("elsewhere/my-prefs", dir / "prefs");
+    {
+        PrefsStore prefs(dir, log);
+        EXPECT_EQ(prefs.GetInt("HighBooks"), 5);
+        prefs.SetInt("HighBooks", 9);
+        ASSERT_TRUE(prefs.Save());
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "prefs"));
+    EXPECT_EQ(PrefsStore(dir, log).GetInt("HighBooks"), 9);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(PrefsFixture, NonFiniteFloatsNeverComeBackFromTheStore) {
+    const char* numbers[] = {"nan", "-nan", "inf", "-inf", "infinity", "1e39", "-1e39"};
+    for (const char* number : numbers) {
+        SCOPED_TRACE(number);
+        messages.clear();
+        WriteFile(std::string("float \"MouseSensitivity\" ") + number + "\nint \"HighBooks\" 5\n");
+        PrefsStore prefs(dir, log);
+        EXPECT_FALSE(prefs.HasKey("MouseSensitivity"));
+        EXPECT_EQ(prefs.GetInt("HighBooks"), 5) << "the rest of the file is kept";
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("line 1"), std::string::npos) << messages[0];
+        EXPECT_TRUE(CorruptCopies(dir).empty());
+    }
+    PrefsStore prefs(dir, log);
+    prefs.SetFloat("MouseSensitivity", 2.0f);
+    for (float bad :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+          -std::numeric_limits<float>::infinity()}) {
+        EXPECT_FALSE(prefs.SetFloat("MouseSensitivity", bad));
+        EXPECT_EQ(prefs.GetFloat("MouseSensitivity"), 2.0f);
+    }
+}
+
+TEST_F(PrefsFixture, TemporaryFilesOfKilledRunsGoAtStart) {
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const fs::path stale = dir / ("prefs.tmp-" + std::to_string(gone));
+    const fs::path running = dir / ("prefs.tmp-" + std::to_string(::getppid()));
+    const fs::path other = dir / "prefs.tmp-notes";
+    for (const fs::path& f : {stale, running, other}) std::ofstream(f) << "x";
+    PrefsStore prefs(dir, log);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(running)) << "another game may be saving";
+    EXPECT_TRUE(fs::exists(other));
 }
 
 TEST_F(PrefsFixture, ParserRejectsMalformedLines) {

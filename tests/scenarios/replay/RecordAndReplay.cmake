@@ -42,12 +42,20 @@ execute_process(
 if(NOT recorded EQUAL 0)
   message(FATAL_ERROR "recording failed (${recorded}):\n${out}\n${err}")
 endif()
+# The replaying game has prefs of its own; the replay runs on the recording's and leaves these
+# as they were, byte for byte.
+set(own "# mine\nfloat \"MouseSensitivity\" 5\nint \"HighBooks\" 2\n")
+file(WRITE ${WORK}/prefs-b/prefs "${own}")
 execute_process(
   COMMAND ${GAME} --headless --prefs-dir ${WORK}/prefs-b --replay ${WORK}/minute.replay
           --script ${WORK}/after-replay.txt
   RESULT_VARIABLE replayed OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT replayed EQUAL 0)
   message(FATAL_ERROR "replay failed (${replayed}):\n${out}\n${err}")
+endif()
+file(READ ${WORK}/prefs-b/prefs after)
+if(NOT after STREQUAL own)
+  message(FATAL_ERROR "the replay changed the stored prefs:\n${after}")
 endif()
 file(READ ${WORK}/a.json a)
 file(READ ${WORK}/b.json b)
