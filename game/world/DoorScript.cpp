@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/teacher/ObrikScript.h"
 #include "game/teacher/TellTeacher.h"
+#include "game/world/CountDown.h"
 
 namespace game {
 
@@ -59,12 +60,8 @@ void DoorScript::Start() {
 
 void DoorScript::Update() {
     const float dt = context().time.deltaTime();
-    if (lockTime > 0.0f) {
-        lockTime -= dt;
-    } else if (bDoorLocked) {
-        bDoorLocked = false;
-    }
-    if (openTime > 0.0f) openTime -= dt;
+    if (!CountDown(lockTime, dt)) bDoorLocked = false;
+    CountDown(openTime, dt);
     if (bDoorOpen && openTime <= 0.0f) CloseDoor();
     if (PlayerOpensIt()) {
         if (silentOpens <= 0) TellTeacher(obrik, transform().position(), kDoorNoisePriority);

@@ -9,6 +9,7 @@
 #include "game/control/GameControllerScript.h"
 #include "game/teacher/ObrikScript.h"
 #include "game/teacher/TellTeacher.h"
+#include "game/world/CountDown.h"
 
 namespace game {
 
@@ -53,12 +54,8 @@ void SwingingDoorScript::Update() {
         requirementMet = true;
         UnlockDoor();
     }
-    if (openTime > 0.0f) openTime -= dt;
-    if (lockTime > 0.0f) {
-        lockTime -= dt;
-    } else if (bDoorLocked && requirementMet) {
-        UnlockDoor();
-    }
+    CountDown(openTime, dt);
+    if (!CountDown(lockTime, dt) && bDoorLocked && requirementMet) UnlockDoor();
     if (openTime <= 0.0f && bDoorOpen && !bDoorLocked) {
         bDoorOpen = false;
         ShowLook(closed);
