@@ -1,5 +1,6 @@
 # Writes a script of random input (seeded, so every run tests the same minute), records it in
 # the school, replays the recording, and compares the two final dumps.
+include(${CMAKE_CURRENT_LIST_DIR}/../ScenarioLog.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/prefs-a ${WORK}/prefs-b)
 
@@ -42,6 +43,7 @@ execute_process(
 if(NOT recorded EQUAL 0)
   message(FATAL_ERROR "recording failed (${recorded}):\n${out}\n${err}")
 endif()
+chalkdust_check_log("the recording" "${err}")
 execute_process(
   COMMAND ${GAME} --headless --prefs-dir ${WORK}/prefs-b --replay ${WORK}/minute.replay
           --script ${WORK}/after-replay.txt
@@ -49,6 +51,7 @@ execute_process(
 if(NOT replayed EQUAL 0)
   message(FATAL_ERROR "replay failed (${replayed}):\n${out}\n${err}")
 endif()
+chalkdust_check_log("the replay" "${err}")
 file(READ ${WORK}/a.json a)
 file(READ ${WORK}/b.json b)
 if(NOT a STREQUAL b)
