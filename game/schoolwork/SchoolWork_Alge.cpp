@@ -1,6 +1,5 @@
 #include "game/schoolwork/SchoolWork_Alge.h"
 
-#include "engine/core/Context.h"
 #include "engine/core/Inspector.h"
 #include "engine/core/NumberText.h"
 #include "engine/ui/InputField.h"
@@ -16,25 +15,23 @@ void SchoolWork_Alge::Inspect(engine::Inspector& in) {
     in.Field("num1", num1);
     in.Field("num2", num2);
     in.Field("num3", num3);
-    InspectFrame(in);
-    in.Operation("GenerateProblem", this, &SchoolWork_Alge::GenerateProblem);
+    InspectFrameAndProblem(in);
 }
 
-void SchoolWork_Alge::GenerateProblem() {
+void SchoolWork_Alge::ReadyAnswerField() {
     if (playerAnswer) playerAnswer->ActivateInputField();
-    engine::Random& random = context().random;
+}
+
+void SchoolWork_Alge::DrawNumbers(engine::Random& random) {
     num1 = RoundedDraw(random, 11.0f, 99.0f);
     num2 = RoundedDraw(random, 11.0f, 99.0f);
     answer = RoundedDraw(random, -15.0f, 15.0f);
-    ComposeProblem();
 }
 
-void SchoolWork_Alge::ComposeProblem() {
+std::string SchoolWork_Alge::Compose() {
     num3 = num1 * answer + num2;
-    if (questionText) {
-        questionText->text = engine::NumberText(num1) + "x+" + engine::NumberText(num2) + "=" +
-                             engine::NumberText(num3);
-    }
+    return engine::NumberText(num1) + "x+" + engine::NumberText(num2) + "=" +
+           engine::NumberText(num3);
 }
 
 }  // namespace game

@@ -1,8 +1,6 @@
 #include "game/schoolwork/SchoolWork_MoreMath.h"
 
-#include "engine/core/Context.h"
 #include "engine/core/Inspector.h"
-#include "engine/core/NumberText.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/schoolwork/ProblemDraws.h"
@@ -18,54 +16,42 @@ void SchoolWork_MoreMath::Inspect(engine::Inspector& in) {
     in.Field("num3", num3);
     in.Field("num4", num4);
     in.Field("ID", ID);
-    InspectFrame(in);
-    in.Operation("GenerateProblem", this, &SchoolWork_MoreMath::GenerateProblem);
+    InspectFrameAndProblem(in);
 }
 
-void SchoolWork_MoreMath::GenerateProblem() {
-    EmptyAndFocus(playerAnswer.get());
-    engine::Random& random = context().random;
+void SchoolWork_MoreMath::DrawNumbers(engine::Random& random) {
     num1 = RoundedDraw(random, 0.0f, 10.0f);
     num2 = RoundedDraw(random, 0.0f, 10.0f);
     num3 = RoundedDraw(random, 0.0f, 10.0f);
     num4 = RoundedDraw(random, 0.0f, 10.0f);
     ID = KindDraw(random, 6);
-    ComposeProblem();
 }
 
-void SchoolWork_MoreMath::ComposeProblem() {
-    const std::string a = engine::NumberText(num1);
-    const std::string b = engine::NumberText(num2);
-    const std::string c = engine::NumberText(num3);
-    const std::string d = engine::NumberText(num4);
-    std::string text;
+std::string SchoolWork_MoreMath::Compose() {
+    const float a = num1;
+    const float b = num2;
+    const float c = num3;
+    const float d = num4;
     switch (static_cast<int>(ID)) {
         case 0:
-            answer = num1 + num2 - num3;
-            text = a + " + " + b + " - " + c + " = ?";
-            break;
+            answer = a + b - c;
+            return SpacedProblem({a, b, c}, {"+", "-"});
         case 1:
-            answer = num1 - num2 + num3;
-            text = a + " - " + b + " + " + c + " = ?";
-            break;
+            answer = a - b + c;
+            return SpacedProblem({a, b, c}, {"-", "+"});
         case 2:
-            answer = num1 + num2 * num3 - num4;
-            text = a + " + " + b + " x " + c + " - " + d + " = ?";
-            break;
+            answer = a + b * c - d;
+            return SpacedProblem({a, b, c, d}, {"+", "x", "-"});
         case 3:
-            answer = num1 - num2 * num3;
-            text = a + " - " + b + " x " + c + " = ?";
-            break;
+            answer = a - b * c;
+            return SpacedProblem({a, b, c}, {"-", "x"});
         case 4:
-            answer = num1 + num2 * num3;
-            text = a + " + " + b + " x " + c + " = ?";
-            break;
+            answer = a + b * c;
+            return SpacedProblem({a, b, c}, {"+", "x"});
         default:
-            answer = num1 * num2 - num3 - num4;
-            text = a + " x " + b + " - " + c + " - " + d + " = ?";
-            break;
+            answer = a * b - c - d;
+            return SpacedProblem({a, b, c, d}, {"x", "-", "-"});
     }
-    if (questionText) questionText->text = text;
 }
 
 }  // namespace game

@@ -1,26 +1,15 @@
 #pragma once
 
-#include "engine/core/Ref.h"
-#include "game/schoolwork/NumberAnswerTask.h"
-
-namespace engine {
-class Text;
-}  // namespace engine
+#include "game/schoolwork/OperandTask.h"
 
 namespace game {
 
 /// One expression of three or four numbers from 0 to 10, products before sums.
-class SchoolWork_MoreMath : public NumberAnswerTask {
+class SchoolWork_MoreMath : public OperandTask {
 public:
     std::string_view TypeName() const override { return "SchoolWork_MoreMath"; }
     void Inspect(engine::Inspector& in) override;
 
-    /// Empties and focuses the answer field, draws four operands and the shape, then composes.
-    void GenerateProblem();
-    /// The expected answer and the problem text from `num1`..`num4` and the shape `ID`.
-    void ComposeProblem();
-
-    engine::Ref<engine::Text> questionText;
     /// [Limits: whole numbers 0..10, each]
     float num1 = 0.0f;
     float num2 = 0.0f;
@@ -30,7 +19,8 @@ public:
     float ID = 0.0f;
 
 protected:
-    void OpenProblem() override { GenerateProblem(); }
+    void DrawNumbers(engine::Random& random) override;
+    std::string Compose() override;
 };
 
 }  // namespace game

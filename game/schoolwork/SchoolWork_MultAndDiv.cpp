@@ -1,8 +1,6 @@
 #include "game/schoolwork/SchoolWork_MultAndDiv.h"
 
-#include "engine/core/Context.h"
 #include "engine/core/Inspector.h"
-#include "engine/core/NumberText.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/schoolwork/ProblemDraws.h"
@@ -16,31 +14,22 @@ void SchoolWork_MultAndDiv::Inspect(engine::Inspector& in) {
     in.Field("num1", num1);
     in.Field("num2", num2);
     in.Field("ID", ID);
-    InspectFrame(in);
-    in.Operation("GenerateProblem", this, &SchoolWork_MultAndDiv::GenerateProblem);
+    InspectFrameAndProblem(in);
 }
 
-void SchoolWork_MultAndDiv::GenerateProblem() {
-    EmptyAndFocus(playerAnswer.get());
-    engine::Random& random = context().random;
+void SchoolWork_MultAndDiv::DrawNumbers(engine::Random& random) {
     num1 = RoundedDraw(random, 0.0f, 10.0f);
     num2 = RoundedDraw(random, 1.0f, 10.0f);
     ID = KindDraw(random, 2);
-    ComposeProblem();
 }
 
-void SchoolWork_MultAndDiv::ComposeProblem() {
-    const std::string a = engine::NumberText(num1);
-    const std::string b = engine::NumberText(num2);
-    std::string text;
+std::string SchoolWork_MultAndDiv::Compose() {
     if (ID == 0.0f) {
         answer = num1 * num2;
-        text = a + " x " + b + " = ?";
-    } else {
-        answer = num1 / num2;
-        text = a + " \u00F7 " + b + " = ?";
+        return SpacedProblem({num1, num2}, {"x"});
     }
-    if (questionText) questionText->text = text;
+    answer = num1 / num2;
+    return SpacedProblem({num1, num2}, {"\u00F7"});
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/physics/ScreenRay.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/TickDown.h"
 #include "game/teacher/ObrikScript.h"
 #include "game/teacher/TellTeacher.h"
 
@@ -59,12 +60,8 @@ void DoorScript::Start() {
 
 void DoorScript::Update() {
     const float dt = context().time.deltaTime();
-    if (lockTime > 0.0f) {
-        lockTime -= dt;
-    } else if (bDoorLocked) {
-        bDoorLocked = false;
-    }
-    if (openTime > 0.0f) openTime -= dt;
+    if (!TickDown(lockTime, dt)) bDoorLocked = false;
+    TickDown(openTime, dt);
     if (bDoorOpen && openTime <= 0.0f) CloseDoor();
     if (PlayerOpensIt()) {
         if (silentOpens <= 0) TellTeacher(obrik, transform().position(), kDoorNoisePriority);

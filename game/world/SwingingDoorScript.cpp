@@ -6,6 +6,7 @@
 #include "engine/core/Inspector.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/TickDown.h"
 #include "game/control/GameControllerScript.h"
 #include "game/teacher/ObrikScript.h"
 #include "game/teacher/TellTeacher.h"
@@ -53,12 +54,8 @@ void SwingingDoorScript::Update() {
         requirementMet = true;
         UnlockDoor();
     }
-    if (openTime > 0.0f) openTime -= dt;
-    if (lockTime > 0.0f) {
-        lockTime -= dt;
-    } else if (bDoorLocked && requirementMet) {
-        UnlockDoor();
-    }
+    TickDown(openTime, dt);
+    if (!TickDown(lockTime, dt) && bDoorLocked && requirementMet) UnlockDoor();
     if (openTime <= 0.0f && bDoorOpen && !bDoorLocked) {
         bDoorOpen = false;
         ShowLook(closed);

@@ -1,4 +1,5 @@
-# Runs one scenario script in a fresh prefs directory and checks the exit code.
+# Runs one scenario script in a fresh prefs directory and checks the exit code and the log.
+include(${CMAKE_CURRENT_LIST_DIR}/ScenarioLog.cmake)
 file(REMOVE_RECURSE ${PREFS})
 file(MAKE_DIRECTORY ${PREFS})
 set(extra ${ARGS})
@@ -15,3 +16,4 @@ endif()
 if(NOT "${code}" STREQUAL "${EXPECTED}")
   message(FATAL_ERROR "exit code ${code}, expected ${EXPECTED}")
 endif()
+chalkdust_check_log("${SCRIPT}" "${err}")

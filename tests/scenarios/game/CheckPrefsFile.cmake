@@ -1,4 +1,5 @@
 # Runs a scenario, then reads the preferences file it left on disk.
+include(${CMAKE_CURRENT_LIST_DIR}/../ScenarioLog.cmake)
 file(REMOVE_RECURSE ${PREFS})
 file(MAKE_DIRECTORY ${PREFS})
 execute_process(
@@ -11,6 +12,7 @@ message("${out}${err}")
 if(NOT "${code}" STREQUAL "0")
   message(FATAL_ERROR "exit code ${code}, expected 0")
 endif()
+chalkdust_check_log("${SCRIPT}" "${err}")
 file(GLOB stored ${PREFS}/*)
 if(NOT stored)
   message(FATAL_ERROR "no preferences file in ${PREFS}")

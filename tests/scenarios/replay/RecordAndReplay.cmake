@@ -1,5 +1,6 @@
 # Writes a script of random input (seeded, so every run tests the same minute), records it in
 # the school, replays the recording, and compares the two final dumps.
+include(${CMAKE_CURRENT_LIST_DIR}/../ScenarioLog.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/prefs-a ${WORK}/prefs-b)
 
@@ -42,6 +43,7 @@ execute_process(
 if(NOT recorded EQUAL 0)
   message(FATAL_ERROR "recording failed (${recorded}):\n${out}\n${err}")
 endif()
+chalkdust_check_log("the recording" "${err}")
 # The replaying game has prefs of its own; the replay runs on the recording's and leaves these
 # as they were, byte for byte.
 set(own "# mine\nfloat \"MouseSensitivity\" 5\nint \"HighBooks\" 2\n")
@@ -53,6 +55,7 @@ execute_process(
 if(NOT replayed EQUAL 0)
   message(FATAL_ERROR "replay failed (${replayed}):\n${out}\n${err}")
 endif()
+chalkdust_check_log("the replay" "${err}")
 file(READ ${WORK}/prefs-b/prefs after)
 if(NOT after STREQUAL own)
   message(FATAL_ERROR "the replay changed the stored prefs:\n${after}")
