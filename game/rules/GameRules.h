@@ -73,6 +73,15 @@ inline constexpr float bullyRaise = 5.0f;
 /// The crafters show themselves only when the player is at least this far from them.
 inline constexpr float craftersShowDistance = 60.0f;
 
+// How loud a noise is to the hearing teacher: it follows a noise at least as loud as the one
+// it follows now.
+
+inline constexpr float doorNoise = 1.0f;
+inline constexpr float failedNotebookNoise = 7.0f;
+inline constexpr float alarmNoise = 8.0f;
+inline constexpr float exitNoise = 8.0f;
+inline constexpr float detentionNoise = 8.0f;
+
 // Counts.
 
 /// Notebooks of a story game, and schoolworks of its finale.

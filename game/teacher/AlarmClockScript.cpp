@@ -1,4 +1,5 @@
 #include "game/teacher/AlarmClockScript.h"
+#include "game/rules/GameRules.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Context.h"
@@ -13,7 +14,6 @@ namespace game {
 namespace {
 constexpr float kSecondsToRing = 30.0f;
 constexpr float kSecondsToLive = 35.0f;
-constexpr float kAlarmPriority = 8.0f;
 }  // namespace
 
 void AlarmClockScript::Inspect(engine::Inspector& in) {
@@ -49,7 +49,7 @@ void AlarmClockScript::Update() {
 
 void AlarmClockScript::Alarm() {
     rang = true;
-    TellTeacher(obrik, transform().position(), kAlarmPriority);
+    TellTeacher(obrik, transform().position(), rules::alarmNoise);
     if (face && ringing) face->sprite = ringing;
     if (!audioDevice) return;
     audioDevice->clip = ring;

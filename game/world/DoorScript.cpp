@@ -1,4 +1,5 @@
 #include "game/world/DoorScript.h"
+#include "game/rules/GameRules.h"
 
 #include <glm/geometric.hpp>
 
@@ -21,7 +22,6 @@ namespace game {
 namespace {
 constexpr float kOpenSeconds = 3.0f;
 constexpr int kSilentOpenings = 4;
-constexpr float kDoorNoisePriority = 1.0f;
 }  // namespace
 
 void DoorScript::Inspect(engine::Inspector& in) {
@@ -64,7 +64,7 @@ void DoorScript::Update() {
     TickDown(openTime, dt);
     if (bDoorOpen && openTime <= 0.0f) CloseDoor();
     if (PlayerOpensIt()) {
-        if (silentOpens <= 0) TellTeacher(obrik, transform().position(), kDoorNoisePriority);
+        if (silentOpens <= 0) TellTeacher(obrik, transform().position(), rules::doorNoise);
         OpenDoor();
         if (silentOpens > 0) --silentOpens;
     }

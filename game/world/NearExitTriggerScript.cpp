@@ -1,4 +1,5 @@
 #include "game/world/NearExitTriggerScript.h"
+#include "game/rules/GameRules.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Inspector.h"
@@ -12,7 +13,6 @@ namespace game {
 
 namespace {
 constexpr int kExitsToEscape = 3;
-constexpr float kExitNoisePriority = 8.0f;
 }  // namespace
 
 void NearExitTriggerScript::Inspect(engine::Inspector& in) {
@@ -25,7 +25,7 @@ void NearExitTriggerScript::OnTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
     gc->ExitReached();
     if (es) es->Lower();
-    TellTeacher(gc->obrikScrpt, transform().position(), kExitNoisePriority);
+    TellTeacher(gc->obrikScrpt, transform().position(), rules::exitNoise);
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/world/SwingingDoorScript.h"
+#include "game/rules/GameRules.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Context.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr float kSwingSeconds = 2.0f;
 // Nothing asks for notebooks in this school: every door opens on its first frame.
 constexpr int kRequiredNotebooks = 0;
-constexpr float kDoorNoisePriority = 1.0f;
 }  // namespace
 
 void SwingingDoorScript::Inspect(engine::Inspector& in) {
@@ -66,7 +66,7 @@ void SwingingDoorScript::OnTriggerEnter(engine::Collider& other) {
     if (bDoorLocked) return;
     if (myAudio && doorOpen) myAudio->PlayOneShot(doorOpen, 1.0f);
     if (other.gameObject().CompareTag("Player")) {
-        TellTeacher(obrik, transform().position(), kDoorNoisePriority);
+        TellTeacher(obrik, transform().position(), rules::doorNoise);
     }
 }
 
