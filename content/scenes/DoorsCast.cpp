@@ -130,9 +130,24 @@ void WireGate(Wiring& w, const Doorway& doorway) {
     script.wall = Face(w.ctx, doorway.name + "_Look");
 }
 
-}  // namespace
+void WireDoorway(Wiring& w, const Doorway& doorway) {
+    switch (doorway.kind) {
+        case DoorKind::ClassroomDoor:
+            WireClassroomDoor(w, doorway);
+            break;
+        case DoorKind::SwingingDoor:
+            WireSwingingDoor(w, doorway);
+            break;
+        case DoorKind::Gate:
+            WireGate(w, doorway);
+            break;
+        case DoorKind::Open:
+            break;
+    }
+}
 
-void AddDoors(engine::Context& ctx, const LevelMap& map) {
+/// The cast the doors report to, found by name.
+Wiring CastOf(engine::Context& ctx) {
     Wiring w{ctx};
     w.player = Level(ctx, characterNames::player);
     if (GameObject* teacher = Level(ctx, characterNames::hearingTeacher)) {
@@ -141,21 +156,19 @@ void AddDoors(engine::Context& ctx, const LevelMap& map) {
     if (GameObject* controller = Level(ctx, "Game Controller")) {
         w.controller = controller->GetComponent<GameControllerScript>();
     }
-    for (const Doorway& doorway : map.doorways) {
-        switch (doorway.kind) {
-            case DoorKind::ClassroomDoor:
-                WireClassroomDoor(w, doorway);
-                break;
-            case DoorKind::SwingingDoor:
-                WireSwingingDoor(w, doorway);
-                break;
-            case DoorKind::Gate:
-                WireGate(w, doorway);
-                break;
-            case DoorKind::Open:
-                break;
-        }
-    }
+    return w;
+}
+
+}  // namespace
+
+void AddDoors(engine::Context& ctx, const LevelMap& map) {
+    Wiring w = CastOf(ctx);
+    for (const Doorway& doorway : map.doorways) WireDoorway(w, doorway);
+}
+
+void AddDoor(engine::Context& ctx, const Doorway& doorway) {
+    Wiring w = CastOf(ctx);
+    WireDoorway(w, doorway);
 }
 
 }  // namespace game

@@ -28,21 +28,23 @@ SchoolDoors::SchoolDoors(engine::Context& ctx, const LevelMap& map, const LevelL
     : ctx_(ctx), map_(map), looks_(looks) {}
 
 void SchoolDoors::Build() {
-    for (const Doorway& doorway : map_.doorways) {
-        switch (doorway.kind) {
-            case DoorKind::ClassroomDoor:
-                AddClassroomDoor(doorway);
-                break;
-            case DoorKind::SwingingDoor:
-                AddSwingingDoor(doorway);
-                break;
-            case DoorKind::Gate:
-                AddGate(doorway);
-                break;
-            case DoorKind::Open:
-                MakePlaced(ctx_, doorway.name, FloorPoint(doorway), DoorYaw(doorway));
-                break;
-        }
+    for (const Doorway& doorway : map_.doorways) Place(doorway);
+}
+
+void SchoolDoors::Place(const Doorway& doorway) {
+    switch (doorway.kind) {
+        case DoorKind::ClassroomDoor:
+            AddClassroomDoor(doorway);
+            break;
+        case DoorKind::SwingingDoor:
+            AddSwingingDoor(doorway);
+            break;
+        case DoorKind::Gate:
+            AddGate(doorway);
+            break;
+        case DoorKind::Open:
+            MakePlaced(ctx_, doorway.name, FloorPoint(doorway), DoorYaw(doorway));
+            break;
     }
 }
 

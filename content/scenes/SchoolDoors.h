@@ -17,6 +17,8 @@ public:
     SchoolDoors(engine::Context& ctx, const LevelMap& map, const LevelLooks& looks);
 
     void Build();
+    /// One doorway's object, as Build makes it for each of the map's.
+    void Place(const Doorway& doorway);
 
 private:
     void AddClassroomDoor(const Doorway& doorway);

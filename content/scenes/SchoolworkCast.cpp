@@ -38,7 +38,6 @@ constexpr float kTeacherContactHeight = 8.0f;
 
 struct Schoolwork {
     engine::Context& ctx;
-    const LevelMap& map;
     GameControllerScript* controller = nullptr;
     GameObject* player = nullptr;
     ObrikRunningScript* teacher = nullptr;
@@ -92,13 +91,13 @@ std::shared_ptr<engine::AnimatorController> VerdictLook(const SceneAssets& asset
     return c;
 }
 
-void BuildRunningTeacher(Schoolwork& s) {
+void BuildRunningTeacher(Schoolwork& s, const LevelMap& map) {
     const std::string name(characterNames::runningTeacher);
     GameObject* found = s.ctx.world.Find(name);
     GameObject& runner = found != nullptr ? *found : s.ctx.world.CreateObject(name);
     if (found == nullptr) {
         s.ctx.log.Warning("schoolwork: the cast made no \"" + name + "\"; one stands at its start");
-        if (const PlacedObject* start = s.map.FindObject(name)) {
+        if (const PlacedObject* start = map.FindObject(name)) {
             runner.transform().SetPosition(start->position);
         }
         runner.layer = tuning::layers::characters;
@@ -186,7 +185,7 @@ void SetTemplates(NotebookScript& notebook) {
     notebook.learningGame_MoreMath = SchoolWorkMoreMathTemplate;
 }
 
-void AddNotebook(Schoolwork& s, const PlacedObject& placed) {
+void WireNotebook(Schoolwork& s, const PlacedObject& placed) {
     GameObject* object = Find(s.ctx, placed.name, "that notebook cannot be used");
     if (object == nullptr) return;
     GivePicture(s, *object);
@@ -207,8 +206,8 @@ void AddNotebook(Schoolwork& s, const PlacedObject& placed) {
     SetTemplates(notebook);
 }
 
-void AddStartTriggers(Schoolwork& s) {
-    for (const PlacedObject& placed : s.map.objects) {
+void AddStartTriggers(Schoolwork& s, const LevelMap& map) {
+    for (const PlacedObject& placed : map.objects) {
         if (placed.kind != ObjectKind::StartTrigger) continue;
         GameObject* object = Find(s.ctx, placed.name, "it releases nobody");
         if (object == nullptr) continue;
@@ -219,7 +218,7 @@ void AddStartTriggers(Schoolwork& s) {
         trigger.audioDevice = &voice;
         trigger.obrikStarted = s.assets.Clip("vo_teacher_started");
     }
-    for (const PlacedObject& placed : s.map.objects) {
+    for (const PlacedObject& placed : map.objects) {
         if (placed.kind != ObjectKind::StartTrigger) continue;
         GameObject* object = s.ctx.world.Find(placed.name);
         GameObject* other = s.ctx.world.Find(placed.pair);
@@ -228,19 +227,33 @@ void AddStartTriggers(Schoolwork& s) {
     }
 }
 
-}  // namespace
-
-void AddSchoolwork(engine::Context& ctx, const LevelMap& map) {
-    Schoolwork s{ctx, map};
+/// The controller and the player the schoolwork reports to, found by name.
+Schoolwork CastOf(engine::Context& ctx) {
+    Schoolwork s{ctx};
     if (GameObject* controller = Find(ctx, "Game Controller", "notebooks count nowhere")) {
         s.controller = controller->GetComponent<GameControllerScript>();
     }
     s.player = Find(ctx, characterNames::player, "notebooks cannot be reached");
-    BuildRunningTeacher(s);
+    return s;
+}
+
+}  // namespace
+
+void AddSchoolwork(engine::Context& ctx, const LevelMap& map) {
+    Schoolwork s = CastOf(ctx);
+    BuildRunningTeacher(s, map);
     for (const PlacedObject& placed : map.objects) {
-        if (placed.kind == ObjectKind::Notebook) AddNotebook(s, placed);
+        if (placed.kind == ObjectKind::Notebook) WireNotebook(s, placed);
     }
-    AddStartTriggers(s);
+    AddStartTriggers(s, map);
+}
+
+void AddNotebook(engine::Context& ctx, const PlacedObject& notebook) {
+    Schoolwork s = CastOf(ctx);
+    if (GameObject* runner = Find(ctx, characterNames::runningTeacher, "nobody grades it")) {
+        s.teacher = runner->GetComponent<ObrikRunningScript>();
+    }
+    WireNotebook(s, notebook);
 }
 
 }  // namespace game

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 
+#include "content/levels/LevelMap.h"
+#include "content/scenes/CastBuilders.h"
+#include "content/scenes/CastContext.h"
 #include "content/scenes/ChalkdustGame.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Context.h"
@@ -18,19 +23,30 @@
 namespace game::test {
 
 /// A headless game with the services the notebooks and tasks use (input, interface, physics,
-/// silent audio) and a game controller on "Game Controller", at 60 frames a second.
+/// silent audio) and the school's game controller as its cast builder makes it, at 60 frames a
+/// second. `more` adds further parts of the cast, placed by `level`, before the first frame; the
+/// game then plays in story mode.
 struct SchoolScene {
     static constexpr double kFrame = 1.0 / 60.0;
+    using CastSteps = std::function<void(CastContext&)>;
 
-    explicit SchoolScene(std::uint64_t seed = 7) : ctx(seed) {
+    explicit SchoolScene(LevelMap level = {}, const CastSteps& more = {}) : map(std::move(level)) {
         ctx.input = &input;
         ctx.ui = &ui;
         ctx.physics = &physics;
         ctx.audio = &audio;
         ctx.systems = {&input, &ui, &physics, &audio};
         ui.SetInputSource([this] { return input.interfaceInput(); });
-        gc = &ctx.world.CreateObject("Game Controller").AddComponent<GameControllerScript>();
+        // The cast logs every school object a small scene lacks.
+        ctx.log.SetSink([](engine::Log::Level, std::string_view) {});
+        ctx.world.BeginConstruction();
+        CastContext cast{ctx, map};
+        CastController(cast);
+        if (more) more(cast);
+        gc = cast.controller;
+        ctx.world.EndConstruction();
         Frame();
+        // Without a store the controller starts in no mode at all.
         gc->mode = "story";
     }
 
@@ -54,13 +70,14 @@ struct SchoolScene {
         return settings;
     }
 
-    engine::Context ctx;
+    engine::Context ctx{7};
     engine::NullServices ctxServices{ctx};
     engine::Input input{ctx, ChalkdustInputBindings()};
     engine::UiSystem ui{ctx};
     engine::PhysicsWorld physics{ctx};
     engine::AudioSystem audio{ctx, Silent()};
     engine::ScriptedDevice device{input};
+    LevelMap map;
     GameControllerScript* gc = nullptr;
 };
 

@@ -1,122 +1,58 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "engine/audio/AudioClip.h"
+#include "content/Tuning.h"
+#include "content/levels/CharacterNames.h"
+#include "content/levels/PlacedObject.h"
+#include "content/scenes/CastBuilders.h"
+#include "content/scenes/CastContext.h"
+#include "content/scenes/SchoolProps.h"
+#include "content/scenes/SchoolworkCast.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Animator.h"
-#include "engine/render/AnimatorController.h"
-#include "engine/render/Camera.h"
 #include "game/player/Billboard.h"
 #include "game/schoolwork/SchoolWorkTask.h"
-#include "game/schoolwork/SchoolWorkTemplates.h"
 #include "game/teacher/NotebookScript.h"
 #include "game/teacher/ObrikRunningScript.h"
-#include "tests/game/schoolwork/SchoolScene.h"
+#include "tests/game/CastRig.h"
 
 namespace game::test {
 
-/// A silent clip of `seconds`, so a test can tell which one is still sounding.
-inline std::shared_ptr<engine::AudioClip> Clip(const std::string& name, float seconds) {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = name;
-    clip->sampleRate = 8000;
-    clip->samples.assign(static_cast<std::size_t>(seconds * 8000.0f), 0);
-    return clip;
-}
-
-/// The verdict display: blank until "SetCorrect" or "SetWrong" moves it to Correct or Wrong.
-inline std::shared_ptr<engine::AnimatorController> VerdictController() {
-    auto c = std::make_shared<engine::AnimatorController>();
-    c->name = "Verdict";
-    c->states = {{.name = "Blank"}, {.name = "Correct"}, {.name = "Wrong"}};
-    c->transitions = {{.to = "Correct", .trigger = "SetCorrect"},
-                      {.to = "Wrong", .trigger = "SetWrong"}};
-    c->triggers = {"SetCorrect", "SetWrong"};
-    return c;
-}
-
-/// A school corner: the player at (0, 4, 0) looking along +z through the main camera at eye
-/// height, the running teacher far away, and notebooks made on request as the school has them
-/// (a picture child, a paper point, and the verdict display and sound on an object beside it).
-struct NotebookRig {
-    NotebookRig() {
-        engine::World& world = scene.ctx.world;
-        player = &world.CreateObject("Player");
-        player->tag = "Player";
-        player->transform().SetPosition({0.0f, 4.0f, 0.0f});
-        engine::GameObject& eye = world.CreateObject("Main Camera");
-        eye.tag = "MainCamera";
-        eye.transform().SetParent(&player->transform(), false);
-        eye.transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
-        eye.AddComponent<engine::Camera>();
-
-        engine::GameObject& runner = world.CreateObject("ObrikRunning");
-        runner.transform().SetPosition({200.0f, 0.0f, 200.0f});
-        runner.AddComponent<engine::NavMeshAgent>().speed = 8.0f;
-        runningSound = &runner.AddComponent<engine::AudioSource>();
-        runningSound->clip = Clip("running", 5.0f);
-        runningSound->loop = true;
-        teacher = &runner.AddComponent<ObrikRunningScript>();
-        teacher->player = player;
-        teacher->runSpeed = 20.0f;
-        teacher->normSpeed = 8.0f;
-        teacher->audioDevice = runningSound;
-        scene.Frame();
+/// The school's cast in a corner with its schoolwork: the running teacher released at once, far
+/// away, and notebooks made on request as the level places them and the cast wires them (a
+/// picture child, a paper point 4 below and 3 before it, and the verdict display and sound on
+/// an object beside it), with sounds a test can tell apart.
+struct NotebookRig : CastRig {
+    NotebookRig() : CastRig(AddRunningTeacher) {
+        teacher = Find(characterNames::runningTeacher)->GetComponent<ObrikRunningScript>();
+        runningSound = teacher->audioDevice.get();
     }
 
     NotebookScript& MakeNotebook(const std::string& name, engine::Vec3 position, int id = 4) {
+        PlacedObject placed;
+        placed.kind = ObjectKind::Notebook;
+        placed.name = name;
+        placed.position = position;
+        placed.index = id;
+        placed.paper = position + engine::Vec3{0.0f, -4.0f, -3.0f};
         engine::World& world = scene.ctx.world;
         world.BeginConstruction();
-        engine::GameObject& notebook = world.CreateObject(name);
-        notebook.tag = "Notebook";
-        notebook.layer = 1;
-        notebook.transform().SetPosition(position);
-        auto& box = notebook.AddComponent<engine::BoxCollider>();
-        box.size = {3.0f, 4.0f, 3.0f};
-        box.isTrigger = true;
-        engine::GameObject& picture = world.CreateObject(name + "_Picture");
-        picture.transform().SetParent(&notebook.transform(), false);
-        picture.AddComponent<Billboard>();
-
-        engine::GameObject& paper = world.CreateObject(name + "_Paper");
-        paper.transform().SetPosition(position + engine::Vec3{0.0f, -4.0f, -3.0f});
-        engine::GameObject& result = world.CreateObject(name + "_Result");
-        result.transform().SetPosition(position);
-        auto& display = result.AddComponent<engine::Animator>();
-        display.controller = VerdictController();
-        auto& sound = result.AddComponent<engine::AudioSource>();
-        sound.clip = Clip("chime", 1.0f);
-
-        auto& script = notebook.AddComponent<NotebookScript>();
-        script.openingDistance = 10.0f;
-        script.gc = scene.gc;
-        script.bsc = teacher;
-        script.animAnswer = &display;
+        PlaceInLevel(placed);
+        AddNotebook(scene.ctx, placed);
+        world.EndConstruction();
+        auto& script = *Find(name)->GetComponent<NotebookScript>();
         script.right = Clip("right", 0.5f);
         script.wrong = Clip("wrong", 1.5f);
-        script.paperPos = &paper;
-        script.player = player;
-        script.learningGame_Pyth = SchoolWorkPythTemplate;
-        script.learningGame_Alge = SchoolWorkAlgeTemplate;
-        script.learningGame_MultAndDiv = SchoolWorkMultAndDivTemplate;
-        script.learningGame_PI = SchoolWorkPiTemplate;
-        script.learningGame_AddAndSub = SchoolWorkAddAndSubTemplate;
-        script.learningGame_Fractions = SchoolWorkFractionsTemplate;
-        script.learningGame_MoreMath = SchoolWorkMoreMathTemplate;
-        script.audioDevice = &sound;
-        script.schoolWorkID = id;
-        world.EndConstruction();
+        script.audioDevice->clip = Clip("chime", 1.0f);
         scene.Frame();
         return script;
     }
 
-    void Use() { scene.Press("Fire1"); }
-    engine::GameObject* Find(const std::string& name) const { return scene.ctx.world.Find(name); }
+    void Use() { Press("Fire1"); }
     /// Answers the open task's OK and lets it close.
     void FinishTask() {
         if (engine::GameObject* task = Find("SchoolWork_AddAndSub")) {
@@ -125,10 +61,27 @@ struct NotebookRig {
         scene.Seconds(2.1);
     }
 
-    SchoolScene scene;
-    engine::GameObject* player = nullptr;
     ObrikRunningScript* teacher = nullptr;
     engine::AudioSource* runningSound = nullptr;
+
+private:
+    static void AddRunningTeacher(CastContext& cast) {
+        CastRunningTeacher(cast);
+        AddSchoolwork(cast.ctx, cast.map);
+        // Released as the start triggers release it in the school.
+        engine::GameObject& runner = *cast.ctx.world.Find(characterNames::runningTeacher);
+        runner.GetComponent<ObrikRunningScript>()->audioDevice->clip = Clip("running", 5.0f);
+        runner.SetActive(true);
+    }
+
+    /// The notebook's body and paper point, as the level places them (the desk left out).
+    void PlaceInLevel(const PlacedObject& placed) {
+        engine::GameObject& notebook = MakePlaced(scene.ctx, placed.name, placed.position);
+        notebook.tag = "Notebook";
+        notebook.layer = tuning::layers::items;
+        AddBox(notebook, engine::Vec3{0.0f}, {3.0f, 4.0f, 3.0f}, true);
+        MakePlaced(scene.ctx, placed.name + "_Paper", *placed.paper);
+    }
 };
 
 }  // namespace game::test

@@ -50,7 +50,7 @@ TEST(Notebook, UseNeedsTheNotebookStrictlyCloserThanTheOpeningDistance) {
 TEST(Notebook, UseNeedsTheLookOnANotebook) {
     NotebookRig rig;
     NotebookScript& notebook = rig.MakeNotebook("Notebook_AddAndSub", {0.0f, 4.0f, 5.0f});
-    rig.player->transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
+    rig.Turn(90.0f);
     rig.Use();
     EXPECT_FALSE(notebook.collected);
 }
@@ -115,9 +115,8 @@ TEST(Notebook, InTheFinaleEachUseIsASchoolworkThatSpeedsUpTheChase) {
     principal.AddComponent<engine::NavMeshAgent>().speed = 17.0f;
     principal.AddComponent<PrincipalScript>();
     rig.scene.gc->principal = &principal;
-    auto& stamina = rig.scene.ctx.world.CreateObject("Stamina").AddComponent<PlayerScript>();
-    rig.scene.gc->player = &stamina;
     rig.scene.Frame();
+    PlayerScript& stamina = *rig.playerScript;
     stamina.stamina = 40.0f;
     rig.scene.gc->finaleMode = true;
     const float teacherSpeed = rig.teacher->agent->speed;
@@ -157,7 +156,7 @@ TEST(Notebook, InEndlessModeAUsedNotebookStandsUpAfterTwoMinutesFarAway) {
     EXPECT_FLOAT_EQ(notebook.respawnTime, 120.0f) << "the player is near: no countdown";
 
     notebook.transform().SetPosition({0.0f, 2.0f, 5.0f});
-    rig.player->transform().SetPosition({0.0f, 4.0f, 70.0f});
+    rig.MoveTo({0.0f, 4.0f, 70.0f});
     rig.scene.Seconds(119.0);
     EXPECT_FALSE(notebook.up);
     rig.scene.Seconds(1.5);
@@ -165,7 +164,7 @@ TEST(Notebook, InEndlessModeAUsedNotebookStandsUpAfterTwoMinutesFarAway) {
     EXPECT_FLOAT_EQ(notebook.transform().position().y, 4.0f);
     EXPECT_TRUE(notebook.audioDevice->isPlaying());
 
-    rig.player->transform().SetPosition({0.0f, 4.0f, 0.0f});
+    rig.MoveTo({0.0f, 4.0f, 0.0f});
     rig.Use();
     EXPECT_EQ(rig.scene.gc->notebooks, 1) << "a respawned notebook is not counted again";
     EXPECT_EQ(rig.Find("SchoolWork_AddAndSub"), nullptr);

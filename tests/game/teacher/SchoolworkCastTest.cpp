@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/levels/LevelMap.h"
+#include "content/scenes/CastBuilders.h"
 #include "content/scenes/SchoolworkCast.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -35,7 +36,7 @@ struct SmallSchool {
         scene.ctx.log.SetSink(
             [this](engine::Log::Level, std::string_view line) { log.emplace_back(line); });
         engine::World& world = scene.ctx.world;
-        player = &world.CreateObject("Player").AddComponent<PlayerScript>();
+        player = world.Find("Player")->GetComponent<PlayerScript>();
         engine::GameObject& notebook = world.CreateObject("Notebook_Pi");
         notebook.tag = "Notebook";
         notebook.transform().SetPosition({72.0f, 4.0f, 32.0f});
@@ -57,7 +58,8 @@ struct SmallSchool {
     }
     engine::GameObject& Get(const std::string& name) { return *scene.ctx.world.Find(name); }
 
-    test::SchoolScene scene;
+    // The school's own controller and player, then the level's side of the schoolwork.
+    test::SchoolScene scene{{}, CastPlayer};
     LevelMap map;
     PlayerScript* player = nullptr;
     std::vector<std::string> log;

@@ -78,6 +78,8 @@ TEST(StartTriggers, ThePairReleasesTheRunningTeacherOnce) {
     StartTrigger* pair[2] = {};
     for (int i = 0; i < 2; ++i) {
         engine::GameObject& o = world.CreateObject(i == 0 ? "StartTrigger_A" : "StartTrigger_B");
+        // Clear of the player's capsule: only the test's own entries count.
+        o.transform().SetPosition({50.0f, 0.0f, 50.0f});
         o.AddComponent<engine::BoxCollider>().isTrigger = true;
         pair[i] = &o.AddComponent<StartTrigger>();
         pair[i]->obrikRunning = &runner;

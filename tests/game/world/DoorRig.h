@@ -2,104 +2,65 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
-#include "engine/audio/AudioClip.h"
+#include "content/Tuning.h"
+#include "content/levels/Doorway.h"
+#include "content/scenes/DoorsCast.h"
+#include "content/scenes/LevelLooks.h"
+#include "content/scenes/SchoolDoors.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/teacher/ObrikScript.h"
 #include "game/world/DoorScript.h"
 #include "game/world/SwingingDoorScript.h"
-#include "tests/game/schoolwork/SchoolScene.h"
+#include "tests/game/CastRig.h"
 
 namespace game::test {
 
-/// A silent clip, by default over before the next event a test looks for.
-inline std::shared_ptr<engine::AudioClip> DoorClip(const std::string& name, float seconds = 0.1f) {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = name;
-    clip->sampleRate = 8000;
-    clip->samples.assign(static_cast<std::size_t>(seconds * 8000.0f), 0);
-    return clip;
+/// A doorway of `kind` across a wall along x, centred on (x, z), passed along z.
+inline Doorway Opening(DoorKind kind, std::string name, glm::vec2 centre, float width,
+                       float height = tuning::level::classroomDoorHeight) {
+    Doorway doorway;
+    doorway.kind = kind;
+    doorway.name = std::move(name);
+    doorway.centre = centre;
+    doorway.width = width;
+    doorway.height = height;
+    return doorway;
 }
 
-inline std::shared_ptr<engine::Material> Look(const std::string& name) {
-    auto material = std::make_shared<engine::Material>();
-    material->name = name;
-    return material;
-}
-
-/// A player at (0, 4, 0) looking along +z through the main camera, the hearing teacher far
-/// away, and doors made on request as the school builds them.
-struct DoorRig {
-    DoorRig() {
-        engine::World& world = scene.ctx.world;
-        player = &world.CreateObject("Player");
-        player->tag = "Player";
-        player->transform().SetPosition({0.0f, 4.0f, 0.0f});
-        engine::GameObject& eye = world.CreateObject("Main Camera");
-        eye.tag = "MainCamera";
-        eye.transform().SetParent(&player->transform(), false);
-        eye.transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
-        eye.AddComponent<engine::Camera>();
-        engine::GameObject& teacher = world.CreateObject("Obrik");
-        teacher.transform().SetPosition({200.0f, 0.0f, 200.0f});
-        obrik = &teacher.AddComponent<ObrikScript>();
-        scene.Frame();
-    }
-
-    engine::GameObject& Face(engine::GameObject& door, const std::string& name, float z) {
-        engine::GameObject& face = scene.ctx.world.CreateObject(name);
-        face.transform().SetParent(&door.transform(), false);
-        face.transform().SetLocalPosition({0.0f, 4.0f, z});
-        face.AddComponent<engine::MeshRenderer>();
-        return face;
-    }
-
-    /// A classroom door at (0, 0, z): a solid leaf, a 4-deep trigger child carrying the script.
-    DoorScript& MakeDoor(float z) {
+/// The school's cast in a corner, and doors made on request as the level and the cast make
+/// them, with sounds and pictures a test can tell apart.
+struct DoorRig : CastRig {
+    /// The doorway's object, built and wired as the school builds and wires each of its own.
+    engine::GameObject& Build(const Doorway& doorway) {
         engine::World& world = scene.ctx.world;
         world.BeginConstruction();
-        engine::GameObject& door = world.CreateObject("Door");
-        door.tag = "Door";
-        door.layer = 9;
-        door.transform().SetPosition({0.0f, 0.0f, z});
-        auto& leaf = door.AddComponent<engine::BoxCollider>();
-        leaf.center = {0.0f, 4.0f, 0.0f};
-        leaf.size = {6.0f, 8.0f, 0.5f};
-        engine::GameObject& triggerObject = world.CreateObject("Door_Trigger");
-        triggerObject.tag = "Door";
-        triggerObject.layer = 9;
-        triggerObject.transform().SetParent(&door.transform(), false);
-        auto& box = triggerObject.AddComponent<engine::BoxCollider>();
-        box.center = {0.0f, 4.0f, 0.0f};
-        box.size = {6.0f, 8.0f, 4.0f};
-        box.isTrigger = true;
-        sound = &triggerObject.AddComponent<engine::AudioSource>();
-        engine::GameObject& obstacleObject = world.CreateObject("Door_Obstacle");
-        obstacleObject.transform().SetParent(&door.transform(), false);
-        obstacleObject.AddComponent<engine::NavMeshObstacle>();
-        obstacleObject.SetActive(false);
+        const LevelLooks looks(scene.ctx);
+        SchoolDoors(scene.ctx, scene.map, looks).Place(doorway);
+        AddDoor(scene.ctx, doorway);
+        world.EndConstruction();
+        return *Find(doorway.name);
+    }
 
-        auto& script = triggerObject.AddComponent<DoorScript>();
-        script.openingDistance = 12.0f;
-        script.player = player;
-        script.obrik = obrik;
-        script.barrier = &leaf;
-        script.trigger = &box;
-        script.outside = Face(door, "Door_Front", -0.26f).GetComponent<engine::MeshRenderer>();
-        script.inside = Face(door, "Door_Back", 0.26f).GetComponent<engine::MeshRenderer>();
-        script.doorOpen = DoorClip("open");
-        script.doorClose = DoorClip("close");
+    /// A classroom door at (0, 0, z): a solid leaf and a 4-deep trigger child carrying the script.
+    DoorScript& MakeDoor(float z) {
+        Build(
+            Opening(DoorKind::ClassroomDoor, "Door", {0.0f, z}, tuning::level::classroomDoorWidth));
+        engine::GameObject& triggerObject = *Find("Door_Trigger");
+        auto& script = *triggerObject.GetComponent<DoorScript>();
+        script.doorOpen = Clip("open");
+        script.doorClose = Clip("close");
         script.closed = closed;
         script.open = open;
-        script.obstacle = &obstacleObject;
-        world.EndConstruction();
+        script.closedInside = closed;
+        script.openInside = open;
+        sound = triggerObject.GetComponent<engine::AudioSource>();
         scene.Frame();
         return script;
     }
@@ -114,7 +75,7 @@ struct DoorRig {
         return walker;
     }
 
-    void Click() { scene.Press("Fire1"); }
+    void Click() { Press("Fire1"); }
     /// Whether the teacher heard something since the last call.
     bool Heard() {
         const bool heard = obrik->currentPriority > 0.0f;
@@ -122,9 +83,6 @@ struct DoorRig {
         return heard;
     }
 
-    SchoolScene scene;
-    engine::GameObject* player = nullptr;
-    ObrikScript* obrik = nullptr;
     engine::AudioSource* sound = nullptr;
     std::shared_ptr<engine::Material> closed = Look("closed");
     std::shared_ptr<engine::Material> open = Look("open");

@@ -104,10 +104,7 @@ TEST(Door, RefusesAClickThatCannotReachIt) {
              wall.transform().SetPosition({0.0f, 5.0f, 3.0f});
              wall.AddComponent<engine::BoxCollider>().size = {10.0f, 10.0f, 1.0f};
          }},
-        {"looking elsewhere",
-         [](DoorRig& rig, DoorScript&) {
-             rig.player->transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
-         }},
+        {"looking elsewhere", [](DoorRig& rig, DoorScript&) { rig.Turn(90.0f); }},
     };
     for (const auto& c : cases) {
         DoorRig rig;

@@ -16,30 +16,20 @@
 namespace game::test {
 namespace {
 
-Doorway Door(DoorKind kind, std::string name, glm::vec2 centre, float width) {
-    Doorway d;
-    d.kind = kind;
-    d.name = std::move(name);
-    d.centre = centre;
-    d.width = width;
-    d.height = 8.0f;
-    return d;
-}
-
 /// The doors of a small school as the level builds them, handed to the doors' cast; one map
 /// doorway has no object in the level.
 struct SmallSchool : DoorRig {
     SmallSchool() {
         scene.ctx.log.SetSink(
             [this](engine::Log::Level, std::string_view line) { log.emplace_back(line); });
-        map.doorways = {Door(DoorKind::ClassroomDoor, "Door_Room", {0.0f, 8.0f}, 6.0f),
-                        Door(DoorKind::SwingingDoor, "SwingingDoor_Hall", {0.0f, 40.0f}, 8.0f),
-                        Door(DoorKind::Gate, "entrance_0", {30.0f, -10.0f}, 10.0f)};
+        map.doorways = {Opening(DoorKind::ClassroomDoor, "Door_Room", {0.0f, 8.0f}, 6.0f),
+                        Opening(DoorKind::SwingingDoor, "SwingingDoor_Hall", {0.0f, 40.0f}, 8.0f),
+                        Opening(DoorKind::Gate, "entrance_0", {30.0f, -10.0f}, 10.0f)};
         engine::World& world = scene.ctx.world;
         world.BeginConstruction();
         LevelLooks looks(scene.ctx);
         SchoolDoors(scene.ctx, map, looks).Build();
-        map.doorways.push_back(Door(DoorKind::ClassroomDoor, "Door_Lost", {50.0f, 8.0f}, 6.0f));
+        map.doorways.push_back(Opening(DoorKind::ClassroomDoor, "Door_Lost", {50.0f, 8.0f}, 6.0f));
         AddDoors(scene.ctx, map);
         world.EndConstruction();
         scene.Frame(2);

@@ -8,42 +8,18 @@
 namespace game::test {
 namespace {
 
-/// A swinging door at (0, 0, 20) wired as the school's cast wires it.
+/// A swinging door at (0, 0, 20) as the school builds and wires it.
 struct SwingRig : DoorRig {
     SwingRig() {
-        engine::World& world = scene.ctx.world;
-        world.BeginConstruction();
-        engine::GameObject& object = world.CreateObject("SwingingDoor");
-        object.tag = "SwingingDoor";
-        object.transform().SetPosition({0.0f, 0.0f, 20.0f});
-        auto& trigger = object.AddComponent<engine::BoxCollider>();
-        trigger.center = {0.0f, 4.0f, 0.0f};
-        trigger.size = {8.0f, 8.0f, 0.5f};
-        trigger.isTrigger = true;
-        auto& barrier = object.AddComponent<engine::BoxCollider>();
-        barrier.center = trigger.center;
-        barrier.size = trigger.size;
-        barrier.SetEnabled(false);
-        swingSound = &object.AddComponent<engine::AudioSource>();
-        engine::GameObject& obstacle = world.CreateObject("SwingingDoor_Obstacle");
-        obstacle.transform().SetParent(&object.transform(), false);
-        obstacle.AddComponent<engine::NavMeshObstacle>();
-        obstacle.SetActive(false);
-        door = &object.AddComponent<SwingingDoorScript>();
-        door->gc = scene.gc;
-        door->obrik = obrik;
-        door->barrier = &barrier;
-        door->obstacle = &obstacle;
-        door->trigger = &trigger;
-        door->outside =
-            Face(object, "SwingingDoor_Front", -0.26f).GetComponent<engine::MeshRenderer>();
-        door->inside =
-            Face(object, "SwingingDoor_Back", 0.26f).GetComponent<engine::MeshRenderer>();
+        engine::GameObject& object =
+            Build(Opening(DoorKind::SwingingDoor, "SwingingDoor", {0.0f, 20.0f},
+                          tuning::level::swingingDoorWidth));
+        door = object.GetComponent<SwingingDoorScript>();
         door->closed = closed;
         door->open = open;
         door->locked = locked;
-        door->doorOpen = DoorClip("swing", 1.0f);
-        world.EndConstruction();
+        door->doorOpen = Clip("swing", 1.0f);
+        swingSound = object.GetComponent<engine::AudioSource>();
         scene.Frame();
         started = door->bDoorLocked;
         scene.Frame();
@@ -146,12 +122,12 @@ TEST(DarkDoor, FollowsTheDoorOpenBeforeLockedBeforeClosed) {
 
 TEST(Entrance, MovesTenUnitsAndShowsTheMapWhenLoweredInTheFinale) {
     DoorRig rig;
-    engine::GameObject& gate = rig.scene.ctx.world.CreateObject("entrance_0");
-    gate.transform().SetPosition({5.0f, 10.0f, -10.0f});
-    auto& entrance = gate.AddComponent<EntranceScript>();
-    entrance.gc = rig.scene.gc;
+    engine::GameObject& gate =
+        rig.Build(Opening(DoorKind::Gate, "entrance_0", {5.0f, -10.0f}, tuning::level::gateWidth,
+                          tuning::level::gateHeight));
+    ASSERT_EQ(gate.transform().position().y, 10.0f);
+    auto& entrance = *gate.GetComponent<EntranceScript>();
     entrance.map = Look("map");
-    entrance.wall = &gate.AddComponent<engine::MeshRenderer>();
     entrance.wall->material = Look("gate");
     entrance.Lower();
     EXPECT_EQ(gate.transform().position().y, 0.0f);
