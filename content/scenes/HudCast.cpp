@@ -120,7 +120,7 @@ void AddNotices(CastContext& cast, GameObject& hud) {
     cast.player->ropeTie = &tie.gameObject();
 
     // Empty until detention: the school rules' cast counts the office lock into it.
-    engine::MakeLabel(cast.ctx, hud, "DetentionLabel", {kCentre, {0.0f, 160.0f}, {720.0f, 90.0f}},
+    engine::MakeLabel(cast.ctx, hud, "DetentionLabel", {kCentre, {0.0f, 250.0f}, {720.0f, 90.0f}},
                       "", {.fontSize = 30});
 }
 

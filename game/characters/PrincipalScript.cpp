@@ -189,12 +189,10 @@ void PrincipalScript::Escort() {
     // Zurud Uduve can no longer drag the player out of the office.
     if (Wired(*this, playerScript, "playerScript")) playerScript->principalBugFixer = 0;
     // The agent stays stopped from here on: later hunts are from the office.
-    if (Wired(*this, agent, "agent")) {
-        agent->Warp(rules::principalWarp);
-        agent->isStopped = true;
-    } else {
-        transform().SetPosition(rules::principalWarp);
-    }
+    const bool warped = Wired(*this, agent, "agent") && agent->Warp(rules::principalWarp);
+    // Off the navigation mesh it is simply put there.
+    if (!warped) transform().SetPosition(rules::principalWarp);
+    if (agent) agent->isStopped = true;
     PlacePlayerInOffice();
     AnnounceDetention();
     if (Wired(*this, officeDoor, "officeDoor")) {
