@@ -185,6 +185,9 @@ inline constexpr float runSpeed = 20.0f;
 namespace principal {
 // Before the finale: a walking player loses, a running one gains 4/s
 inline constexpr float agentSpeed = 12.0f;
+// Its touch volume is as tall as the hearing teacher's: it meets the player's capsule and the
+// office's volume and passes under the door lintels
+inline constexpr float contactHeight = 8.0f;
 }  // namespace principal
 
 namespace pickups {

@@ -23,7 +23,8 @@ void CastPauseMenu(CastContext& cast);
 void CastHearingTeacher(CastContext& cast);
 /// "ObrikRunning", the paper-chasing teacher; its schoolwork side comes with AddSchoolwork.
 void CastRunningTeacher(CastContext& cast);
-/// The principal, with the picture the finale swaps.
+/// The principal with its touch, its voice and the picture the finale swaps; it wires the
+/// bully's object ("Dar o Dodav") and script, which it reads.
 void CastPrincipal(CastContext& cast);
 void CastReduzu(CastContext& cast);
 void CastMagicStudent(CastContext& cast);
@@ -41,5 +42,7 @@ void CastFigures(CastContext& cast);
 /// The small triggers: the near-exit triggers to their gates, the reminder at the exit's doors,
 /// and the frame-rate limit.
 void CastLevelTriggers(CastContext& cast);
+/// The school rules' helpers: the staff-only rooms' triggers and the HUD's detention text.
+void CastSchoolRules(CastContext& cast);
 
 }  // namespace game

@@ -118,6 +118,10 @@ void AddNotices(CastContext& cast, GameObject& hud) {
                                     cast.assets.Texture("ui_rope_overlay"));
     tie.gameObject().SetActive(false);
     cast.player->ropeTie = &tie.gameObject();
+
+    // Empty until detention: the school rules' cast counts the office lock into it.
+    engine::MakeLabel(cast.ctx, hud, "DetentionLabel", {kCentre, {0.0f, 250.0f}, {720.0f, 90.0f}},
+                      "", {.fontSize = 30});
 }
 
 /// The new-high-score notice shows when an endless game is lost, after the catch hid the HUD:
