@@ -7,6 +7,7 @@
 #include "content/levels/LevelMap.h"
 #include "content/scenes/CastBuilders.h"
 #include "content/scenes/CastContext.h"
+#include "content/scenes/ChalkdustGame.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Context.h"
 #include "engine/core/FrameLoop.h"
@@ -14,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedDevice.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/services/NullServices.h"
 #include "game/characters/PrincipalScript.h"
 #include "game/control/GameControllerScript.h"
 #include "game/player/PlayerScript.h"
@@ -82,8 +84,9 @@ struct PrincipalRig {
     }
 
     engine::Context ctx{5};
+    engine::NullServices ctxServices{ctx};
     LevelMap map;
-    engine::Input input{ctx};
+    engine::Input input{ctx, ChalkdustInputBindings()};
     engine::ScriptedDevice device{input};
     engine::PhysicsWorld physics{ctx};
     GameControllerScript* gc = nullptr;
