@@ -132,7 +132,7 @@ bool PrincipalScript::SeesTowardsPlayer() {
 }
 
 void PrincipalScript::WatchBully() {
-    if (!bully || context().physics == nullptr) return;
+    if (!bully) return;
     const engine::Vec3 eye = transform().position() + kEyeRaise;
     aim = bully->transform().position() - eye;
     // Unlike the player's line, this one stops at trigger volumes too, the bully's among them.
