@@ -41,5 +41,9 @@ void CastFigures(CastContext& cast);
 /// The small triggers: the near-exit triggers to their gates, the reminder at the exit's doors,
 /// and the frame-rate limit.
 void CastLevelTriggers(CastContext& cast);
+/// The pickups and the quarter's spawn, the pay phone, the soda spray, the characters a spray
+/// pushes, the selected item's second picture and the use-item control. After the characters,
+/// which it makes pushable.
+void CastPickups(CastContext& cast);
 
 }  // namespace game

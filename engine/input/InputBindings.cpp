@@ -39,6 +39,7 @@ std::vector<ButtonBinding> DefaultButtons() {
         {"Look Behind", {Key::Q}, {1}, {}, {GamepadAxis::LeftTrigger}},
         {"Pause", {Key::Escape, Key::P}, {}, {GamepadButton::Start}, {}},
         {"Cancel", {Key::Escape}, {}, {GamepadButton::B}, {}},
+        {"Use Item", {Key::F}, {2}, {GamepadButton::X}, {}},
     };
 }
 

@@ -14,10 +14,9 @@ struct ButtonPlace {
 };
 
 constexpr ButtonPlace kButtons[] = {
-    {"Fire1", {170.0f, 190.0f}, 70.0f},
-    {"Run", {350.0f, 120.0f}, 55.0f},
-    {"Look Behind", {170.0f, 380.0f}, 55.0f},
-    {"Pause", {70.0f, -70.0f}, 40.0f},
+    {"Fire1", {170.0f, 190.0f}, 70.0f},       {"Run", {350.0f, 120.0f}, 55.0f},
+    {"Look Behind", {170.0f, 380.0f}, 55.0f}, {"Pause", {70.0f, -70.0f}, 40.0f},
+    {"Use Item", {350.0f, 300.0f}, 50.0f},
 };
 
 }  // namespace

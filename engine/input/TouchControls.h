@@ -16,9 +16,9 @@
 namespace engine {
 
 /// The on-screen controls: a movement stick (bottom left), a turning area (the right half)
-/// and buttons for "Fire1", "Run", "Look Behind" and "Pause" (bottom and top right). They
-/// feed the same named inputs as keyboard and pad. Laid out on a 1280x720 reference scaled
-/// to fit the screen. While disabled they take no fingers and draw nothing.
+/// and buttons for "Fire1", "Run", "Look Behind", "Use Item" and "Pause" (bottom and top
+/// right). They feed the same named inputs as keyboard and pad. Laid out on a 1280x720
+/// reference scaled to fit the screen. While disabled they take no fingers and draw nothing.
 class TouchControls {
 public:
     TouchControls();
