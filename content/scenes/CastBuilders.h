@@ -44,5 +44,9 @@ void CastFigures(CastContext& cast);
 void CastLevelTriggers(CastContext& cast);
 /// The school rules' helpers: the staff-only rooms' triggers and the HUD's detention text.
 void CastSchoolRules(CastContext& cast);
+/// The pickups and the quarter's spawn, the pay phone, the soda spray, the characters a spray
+/// pushes, the selected item's second picture and the use-item control. After the characters,
+/// which it makes pushable.
+void CastPickups(CastContext& cast);
 
 }  // namespace game

@@ -108,10 +108,11 @@ void AddNotices(CastContext& cast, GameObject& hud) {
                             cast.assets.Texture("ui_reticle"));
     cast.controller->reticle = &reticle.gameObject();
 
-    // The boots picture waits below the screen until its animation slides it in.
+    // The boots picture is hidden until its animation slides it over the screen.
     auto& boots = engine::MakePicture(cast.ctx, hud, "Boots",
                                       {{0.5f, 0.0f}, {0.0f, -200.0f}, {256.0f, 256.0f}},
                                       cast.assets.Texture("ui_boots"));
+    boots.gameObject().SetActive(false);
     cast.controller->boots = boots.gameObject().GetComponent<engine::RectTransform>();
 
     auto& tie = engine::MakePicture(cast.ctx, hud, "RopeTie", {kCentre, {0.0f, 0.0f}, kFullScreen},

@@ -26,6 +26,7 @@ void BuildSchoolCast(engine::Context& ctx, const LevelMap& map) {
     CastFigures(cast);
     CastLevelTriggers(cast);
     CastSchoolRules(cast);
+    CastPickups(cast);
     AddDoors(ctx, map);
     AddSchoolwork(ctx, map);
 }

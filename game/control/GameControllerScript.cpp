@@ -11,9 +11,11 @@
 #include "game/Wiring.h"
 #include "game/characters/FirstPrizeScript.h"
 #include "game/characters/PlaytimeScript.h"
+#include "game/control/BootsSlide.h"
 #include "game/control/EndingMotions.h"
 #include "game/control/GameOverCountdown.h"
 #include "game/control/ItemInventory.h"
+#include "game/control/ItemUse.h"
 #include "game/control/LearningState.h"
 #include "game/control/PauseState.h"
 #include "game/control/PhaseSteps.h"
@@ -147,6 +149,7 @@ void GameControllerScript::Inspect(engine::Inspector& in) {
     in.Operation("ExitGame", this, &GameControllerScript::ExitGame);
     in.Operation("ExitReached", this, &GameControllerScript::ExitReached);
     in.Operation("CollectItem", this, &GameControllerScript::CollectItem);
+    in.Operation("UseItem", this, &GameControllerScript::UseItem);
     in.Operation("LoseItem", this, &GameControllerScript::LoseItem);
     in.Operation("ResetItem", this, &GameControllerScript::ResetItem);
     in.Operation("IncreaseItemSelection", this, &GameControllerScript::IncreaseItemSelection);
@@ -290,6 +293,10 @@ void GameControllerScript::CollectItem(int item_ID) {
     ItemInventory(*this).Collect(item_ID);
 }
 
+void GameControllerScript::UseItem() {
+    ItemUse(*this).UseSelected();
+}
+
 void GameControllerScript::LoseItem(int id) {
     ItemInventory(*this).Lose(id);
 }
@@ -312,6 +319,10 @@ void GameControllerScript::UpdateItemSelection() {
 
 void GameControllerScript::UpdateItemName() {
     ItemInventory(*this).ShowName();
+}
+
+engine::Routine GameControllerScript::BootAnimation() {
+    return BootsSlide::Run(*this);
 }
 
 std::string GameControllerScript::ItemName(int id) const {

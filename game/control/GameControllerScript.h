@@ -38,7 +38,8 @@ class PlaytimeScript;
 ///
 /// The component holds the data and the operations others call; the behaviour lives in one
 /// helper per concern (ProgressCounters, PhaseSteps, LearningState, PauseState, PointerLock,
-/// GameOverCountdown, ItemInventory, EndingMotions), each working on these fields in place.
+/// GameOverCountdown, ItemInventory, ItemUse, BootsSlide, EndingMotions), each working on these
+/// fields in place.
 class GameControllerScript : public engine::Component {
 public:
     /// Every slot picture and name is indexed by item id 0..10; 0 is an empty slot.
@@ -200,6 +201,8 @@ public:
     void ExitReached();
 
     void CollectItem(int item_ID);
+    /// Uses the selected slot's item; wired to the use-item control, paused or not.
+    void UseItem();
     /// Empties slot `id` [Limits: 0..2].
     void LoseItem(int id);
     void ResetItem();
@@ -207,6 +210,8 @@ public:
     void DecreaseItemSelection();
     void UpdateItemSelection();
     void UpdateItemName();
+    /// The boots picture's slide, started by the boots.
+    engine::Routine BootAnimation();
 
     bool gamePausedNow() const { return gamePaused; }
     bool learningActiveNow() const { return learningActive; }
@@ -218,6 +223,7 @@ private:
     friend class EndingMotions;
     friend class GameOverCountdown;
     friend class ItemInventory;
+    friend class ItemUse;
     friend class LearningState;
     friend class PauseState;
     friend class PhaseSteps;

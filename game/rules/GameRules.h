@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <glm/vec3.hpp>
+#include <string_view>
 
 /// The fixed values of the game's rules: places, speeds, reaches and counts that the
 /// components, the scene builders and the map validator all use. Each is written here once.
@@ -52,6 +54,8 @@ inline constexpr float notebookReach = 10.0f;
 inline constexpr float doorReach = 12.0f;
 /// Every pickup this close gives a copy of the one aimed at.
 inline constexpr float pickupReach = 10.0f;
+/// An item acts on the thing it is aimed at from this close, 10 itself included.
+inline constexpr float itemReach = 10.0f;
 
 // Notebooks.
 
@@ -81,6 +85,32 @@ inline constexpr float failedNotebookNoise = 7.0f;
 inline constexpr float alarmNoise = 8.0f;
 inline constexpr float exitNoise = 8.0f;
 inline constexpr float detentionNoise = 8.0f;
+
+// Items [s].
+
+/// The door lock holds a swinging door shut this long.
+inline constexpr float doorLockSeconds = 15.0f;
+/// Scissors make Zurud Uduve stand and spin this long.
+inline constexpr float scissorsSpinSeconds = 15.0f;
+/// A soda spray flies this long, then is gone.
+inline constexpr float sprayLifeSeconds = 30.0f;
+/// A push by a spray or the sweeper lasts this long after the last contact.
+inline constexpr float sprayPushHold = 1.0f;
+
+/// The pickups' scene names, for item ids 1 to 10 in turn: a pickup gives the item its name
+/// says, tested in this order.
+inline constexpr std::array<std::string_view, 10> pickupNames{
+    "Pickup_EnergyFlavoredDuderBar",
+    "Pickup_YellowDoorLock",
+    "Pickup_Key",
+    "Pickup_ZERUR",
+    "Pickup_Quarter",
+    "Pickup_Tape",
+    "Pickup_AlarmClock",
+    "Pickup_WD-3D",
+    "Pickup_SafetyScissors",
+    "Pickup_BigBoots",
+};
 
 // Counts.
 

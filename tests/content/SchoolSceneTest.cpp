@@ -244,11 +244,13 @@ TEST_F(SchoolScene, TheLevelCentreRayMeetsWhatThePlayerAimsAt) {
                      placed.name);
         }
         if (placed.kind == ObjectKind::Pickup) {
-            // From 4 along the hall, whichever way it runs.
+            // From 4 along the hall, whichever way it runs; where it lies now, as the quarter
+            // has moved to a hall point.
+            const engine::Vec3 lies = Object(placed.name).transform().position();
             int approaches = 0;
             for (const engine::Vec3 way : {engine::Vec3(1, 0, 0), engine::Vec3(-1, 0, 0),
                                            engine::Vec3(0, 0, 1), engine::Vec3(0, 0, -1)}) {
-                const engine::Vec3 at{placed.position.x, eye, placed.position.z};
+                const engine::Vec3 at{lies.x, eye, lies.z};
                 if (physics_.Raycast(at, way, 5.0f, 1u << tuning::layers::level)) continue;
                 hitsFrom(at + 4.0f * way, placed.name);
                 ++approaches;
