@@ -41,5 +41,8 @@ void CastFigures(CastContext& cast);
 /// The small triggers: the near-exit triggers to their gates, the reminder at the exit's doors,
 /// and the frame-rate limit.
 void CastLevelTriggers(CastContext& cast);
+/// The learning-game notebooks, each with its own learning game; they stand in the school only
+/// in endless mode.
+void CastLearningGames(CastContext& cast);
 
 }  // namespace game

@@ -39,6 +39,12 @@ std::vector<ButtonBinding> DefaultButtons() {
         {"Look Behind", {Key::Q}, {1}, {}, {GamepadAxis::LeftTrigger}},
         {"Pause", {Key::Escape, Key::P}, {}, {GamepadButton::Start}, {}},
         {"Cancel", {Key::Escape}, {}, {GamepadButton::B}, {}},
+        // Moving between and pressing on-screen buttons with a gamepad.
+        {"Navigate Up", {}, {}, {GamepadButton::DpadUp}, {}},
+        {"Navigate Down", {}, {}, {GamepadButton::DpadDown}, {}},
+        {"Navigate Left", {}, {}, {GamepadButton::DpadLeft}, {}},
+        {"Navigate Right", {}, {}, {GamepadButton::DpadRight}, {}},
+        {"Submit", {}, {}, {GamepadButton::A}, {}},
     };
 }
 

@@ -11,6 +11,7 @@
 #include "game/Wiring.h"
 #include "game/characters/FirstPrizeScript.h"
 #include "game/characters/PlaytimeScript.h"
+#include "game/control/CeilingFlip.h"
 #include "game/control/EndingMotions.h"
 #include "game/control/GameOverCountdown.h"
 #include "game/control/ItemInventory.h"
@@ -146,6 +147,7 @@ void GameControllerScript::Inspect(engine::Inspector& in) {
     in.Operation("UnpauseGame", this, &GameControllerScript::UnpauseGame);
     in.Operation("ExitGame", this, &GameControllerScript::ExitGame);
     in.Operation("ExitReached", this, &GameControllerScript::ExitReached);
+    in.Operation("Fliparoo", this, &GameControllerScript::Fliparoo);
     in.Operation("CollectItem", this, &GameControllerScript::CollectItem);
     in.Operation("LoseItem", this, &GameControllerScript::LoseItem);
     in.Operation("ResetItem", this, &GameControllerScript::ResetItem);
@@ -284,6 +286,10 @@ void GameControllerScript::UnpauseGame() {
 
 void GameControllerScript::ExitGame() {
     PauseState(*this).ExitGame();
+}
+
+void GameControllerScript::Fliparoo() {
+    CeilingFlip(*this).Flip();
 }
 
 void GameControllerScript::CollectItem(int item_ID) {

@@ -198,6 +198,8 @@ public:
     void UnpauseGame();
     void ExitGame();
     void ExitReached();
+    /// Puts the player on the ceiling for the rest of the game.
+    void Fliparoo();
 
     void CollectItem(int item_ID);
     /// Empties slot `id` [Limits: 0..2].
