@@ -70,9 +70,9 @@ UiPlace At(Vec2 position, Vec2 size) {
 engine::AnimatorCurve Shows(const std::string& child, int frame, int frames, float step,
                             float length) {
     engine::AnimatorCurve curve{.path = child, .component = "Image", .field = "color.a"};
-    for (float t = 0.0f; t < length - 1e-4f; t += step) {
-        const int shown = static_cast<int>(t / step + 0.5f) % frames;
-        const float a = shown == frame ? 1.0f : 0.0f;
+    for (int i = 0; static_cast<float>(i) * step < length - 1e-4f; ++i) {
+        const float t = static_cast<float>(i) * step;
+        const float a = i % frames == frame ? 1.0f : 0.0f;
         curve.keys.emplace_back(t, a);
         curve.keys.emplace_back(t + step - 1e-3f, a);
     }
@@ -193,8 +193,10 @@ void AddKeypad(CastContext& cast, GameObject& board, MathGameScript& game,
         const std::string word = value == -1          ? "minus"
                                  : value == kClearKey ? "clear"
                                                       : std::to_string(value);
-        const Vec2 at = kKeypadTopLeft + Vec2{kKeyPitch * static_cast<float>(i % kKeypadColumns),
-                                              -kKeyPitch * static_cast<float>(i / kKeypadColumns)};
+        const std::size_t row = i / kKeypadColumns;
+        const std::size_t column = i % kKeypadColumns;
+        const Vec2 at = kKeypadTopLeft + Vec2{kKeyPitch * static_cast<float>(column),
+                                              -kKeyPitch * static_cast<float>(row)};
         engine::Button& key = Key(cast, board, "Key_" + word, at, kKeySize, "ui_keypad_k" + word);
         key.onClick.AddListener([target, value] {
             if (target) target->ButtonPress(value);
