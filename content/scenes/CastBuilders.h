@@ -48,5 +48,8 @@ void CastSchoolRules(CastContext& cast);
 /// pushes, the selected item's second picture and the use-item control. After the characters,
 /// which it makes pushable.
 void CastPickups(CastContext& cast);
+/// The learning-game notebooks, each with its own learning game; they stand in the school only
+/// in endless mode.
+void CastLearningGames(CastContext& cast);
 
 }  // namespace game

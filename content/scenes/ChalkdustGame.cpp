@@ -42,6 +42,12 @@ std::vector<engine::ButtonBinding> Buttons() {
         {"Cancel", {Key::Escape}, {}, {GamepadButton::B}, {}},
         // Beyond the touch button: keyboard, mouse and pad players use their items too.
         {"Use Item", {Key::F}, {2}, {GamepadButton::X}, {}},
+        // Moving between and pressing on-screen buttons with a gamepad.
+        {"Navigate Up", {}, {}, {GamepadButton::DpadUp}, {}},
+        {"Navigate Down", {}, {}, {GamepadButton::DpadDown}, {}},
+        {"Navigate Left", {}, {}, {GamepadButton::DpadLeft}, {}},
+        {"Navigate Right", {}, {}, {GamepadButton::DpadRight}, {}},
+        {"Submit", {}, {}, {GamepadButton::A}, {}},
     };
 }
 

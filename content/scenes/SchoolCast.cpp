@@ -27,6 +27,7 @@ void BuildSchoolCast(engine::Context& ctx, const LevelMap& map) {
     CastLevelTriggers(cast);
     CastSchoolRules(cast);
     CastPickups(cast);
+    CastLearningGames(cast);
     AddDoors(ctx, map);
     AddSchoolwork(ctx, map);
 }

@@ -12,6 +12,7 @@
 #include "game/characters/FirstPrizeScript.h"
 #include "game/characters/PlaytimeScript.h"
 #include "game/control/BootsSlide.h"
+#include "game/control/CeilingFlip.h"
 #include "game/control/EndingMotions.h"
 #include "game/control/GameOverCountdown.h"
 #include "game/control/ItemInventory.h"
@@ -148,6 +149,7 @@ void GameControllerScript::Inspect(engine::Inspector& in) {
     in.Operation("UnpauseGame", this, &GameControllerScript::UnpauseGame);
     in.Operation("ExitGame", this, &GameControllerScript::ExitGame);
     in.Operation("ExitReached", this, &GameControllerScript::ExitReached);
+    in.Operation("Fliparoo", this, &GameControllerScript::Fliparoo);
     in.Operation("CollectItem", this, &GameControllerScript::CollectItem);
     in.Operation("UseItem", this, &GameControllerScript::UseItem);
     in.Operation("LoseItem", this, &GameControllerScript::LoseItem);
@@ -287,6 +289,10 @@ void GameControllerScript::UnpauseGame() {
 
 void GameControllerScript::ExitGame() {
     PauseState(*this).ExitGame();
+}
+
+void GameControllerScript::Fliparoo() {
+    CeilingFlip(*this).Flip();
 }
 
 void GameControllerScript::CollectItem(int item_ID) {

@@ -199,6 +199,8 @@ public:
     void UnpauseGame();
     void ExitGame();
     void ExitReached();
+    /// Puts the player on the ceiling for the rest of the game.
+    void Fliparoo();
 
     void CollectItem(int item_ID);
     /// Uses the selected slot's item; wired to the use-item control, paused or not.

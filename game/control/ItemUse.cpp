@@ -197,7 +197,7 @@ void ItemUse::PutOnBoots() {
 std::optional<engine::RaycastHit> ItemUse::Aim() const {
     engine::Context& ctx = gc_.context();
     const engine::Camera* camera = engine::Camera::main(ctx);
-    if (camera == nullptr || ctx.physics == nullptr) return std::nullopt;
+    if (camera == nullptr) return std::nullopt;
     const engine::Vec2 centre = engine::ScreenCentre(ctx.screenWidth, ctx.screenHeight);
     return ctx.physics->Raycast(camera->ScreenPointToRay(centre));
 }

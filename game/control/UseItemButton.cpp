@@ -14,7 +14,7 @@ void UseItemButton::Inspect(engine::Inspector& in) {
 
 void UseItemButton::Update() {
     const engine::Input* input = context().input;
-    if (input == nullptr || !input->GetButtonDown("Use Item")) return;
+    if (!input->GetButtonDown("Use Item")) return;
     if (!Wired(*this, gc, "gc") || gc->learningActiveNow()) return;
     gc->UseItem();
 }

@@ -112,6 +112,24 @@ inline constexpr std::array<std::string_view, 10> pickupNames{
     "Pickup_BigBoots",
 };
 
+// The ceiling flip: the player walks upside down along the ceiling for the rest of the game.
+
+/// The flipped player's capsule centre [world y], mirroring the floor's 4 under the 10-high
+/// ceiling.
+inline constexpr float flippedPlayerHeight = 6.0f;
+/// The flipped camera sits this far below the capsule's centre [units].
+inline constexpr float flippedCameraDrop = 1.0f;
+/// The flipped capsule's height, caps included [units]: from its centre at 6 it must clear the
+/// doorways' 8-high lintels, which the standing capsule's 8 would strike.
+inline constexpr float flippedCapsuleHeight = 3.5f;
+
+// The learning game.
+
+/// The closing remark stays this long before the screen closes [s of real time].
+inline constexpr float learningGameCloseDelay = 5.0f;
+/// Problems in one learning game.
+inline constexpr int learningGameProblems = 3;
+
 // Counts.
 
 /// Notebooks of a story game, and schoolworks of its finale.

@@ -9,6 +9,16 @@
 
 namespace game {
 
+namespace {
+
+/// The pointer's button, and beyond it "Fire1", so that a gamepad can open the notebook too.
+/// Neither waits for time to run: a notebook opens even while time stands still.
+bool UsePressed(const engine::Input& input) {
+    return input.GetMouseButtonDown(0) || input.GetButtonDown("Fire1");
+}
+
+}  // namespace
+
 void EndlessNotebookScript::Inspect(engine::Inspector& in) {
     in.Field("openingDistance", openingDistance);
     in.Field("gc", gc);
@@ -26,7 +36,7 @@ void EndlessNotebookScript::Start() {
 
 void EndlessNotebookScript::Update() {
     const engine::Input* input = context().input;
-    if (!input->GetMouseButtonDown(0) || !player) return;
+    if (!UsePressed(*input) || !player) return;
     if (!NotebookLookSucceeds(context(), player->transform().position(), transform().position(),
                               openingDistance)) {
         return;

@@ -8,7 +8,8 @@ namespace game {
 class GameControllerScript;
 
 /// A notebook of endless mode that opens a learning game instead of a task. Used with the
-/// primary pointer button, which works even while time stands still. It never comes back.
+/// primary pointer button or "Fire1", which work even while time stands still. It never comes
+/// back.
 class EndlessNotebookScript : public engine::Component {
 public:
     std::string_view TypeName() const override { return "EndlessNotebookScript"; }

@@ -23,7 +23,7 @@ void PickupScript::Inspect(engine::Inspector& in) {
 
 void PickupScript::Update() {
     const engine::Context& ctx = context();
-    if (ctx.input == nullptr || !ctx.input->GetButtonDown("Fire1")) return;
+    if (!ctx.input->GetButtonDown("Fire1")) return;
     // Nothing is picked up while paused or in a learning game.
     if (ctx.time.timeScale == 0.0f) return;
     PickUp();
@@ -38,7 +38,7 @@ void PickupScript::LateUpdate() {
 void PickupScript::PickUp() {
     engine::Context& ctx = context();
     const engine::Camera* camera = engine::Camera::main(ctx);
-    if (camera == nullptr || ctx.physics == nullptr) return;
+    if (camera == nullptr) return;
     const engine::Vec2 centre = engine::ScreenCentre(ctx.screenWidth, ctx.screenHeight);
     const auto hit = ctx.physics->Raycast(camera->ScreenPointToRay(centre));
     if (!hit || hit->transform == nullptr) return;
