@@ -1,6 +1,6 @@
 #include "game/teacher/AudioQueueScript.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -25,27 +25,24 @@ void AudioQueueScript::Update() {
     if (audioDevice && !audioDevice->isPlaying() && audioInQueue > 0) PlayQueue();
 }
 
+VoiceQueue<AudioQueueScript::kSlots> AudioQueueScript::Queue() {
+    return {audioQueue, audioInQueue};
+}
+
 void AudioQueueScript::QueueAudio(std::shared_ptr<engine::AudioClip> sound) {
-    if (audioInQueue >= kSlots) return;
-    audioQueue[static_cast<std::size_t>(audioInQueue)] = std::move(sound);
-    ++audioInQueue;
+    Queue().Queue(std::move(sound));
 }
 
 void AudioQueueScript::PlayQueue() {
-    if (audioInQueue <= 0) return;
-    if (audioDevice) audioDevice->PlayOneShot(audioQueue[0]);
-    UnqueueAudio();
+    Queue().PlayHead(audioDevice.get());
 }
 
 void AudioQueueScript::UnqueueAudio() {
-    if (audioInQueue <= 0) return;
-    std::move(audioQueue.begin() + 1, audioQueue.begin() + audioInQueue, audioQueue.begin());
-    --audioInQueue;
-    audioQueue[static_cast<std::size_t>(audioInQueue)] = nullptr;
+    Queue().Unqueue();
 }
 
 void AudioQueueScript::ClearAudioQueue() {
-    audioInQueue = 0;
+    Queue().Clear();
 }
 
 }  // namespace game

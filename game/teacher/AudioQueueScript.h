@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/teacher/VoiceQueue.h"
 
 namespace engine {
 struct AudioClip;
@@ -37,6 +38,9 @@ public:
     void UnqueueAudio();
     /// Forgets what waits; a clip already sounding plays on.
     void ClearAudioQueue();
+
+private:
+    VoiceQueue<kSlots> Queue();
 };
 
 }  // namespace game
