@@ -22,7 +22,10 @@
 #include "engine/nav/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/NullServices.h"
+#include "game/characters/FirstPrizeScript.h"
+#include "game/characters/MagicStudentHelper.h"
 #include "game/control/GameControllerScript.h"
+#include "game/teacher/ObrikScript.h"
 
 namespace {
 
@@ -82,6 +85,20 @@ struct School {
         ctx.scenes.LoadNow("School");
     }
 
+    /// The characters that cast a sight ray every physics step.
+    int Lookers() {
+        int looking = 0;
+        for (engine::GameObject* object : ctx.world.Objects()) {
+            if (!object->activeInHierarchy()) continue;
+            if (object->GetComponent<game::ObrikScript>() != nullptr ||
+                object->GetComponent<game::FirstPrizeScript>() != nullptr ||
+                object->GetComponent<game::MagicStudentHelper>() != nullptr) {
+                ++looking;
+            }
+        }
+        return looking;
+    }
+
     int AwakeAgents() {
         int awake = 0;
         for (engine::GameObject* object : ctx.world.Objects()) {
@@ -103,6 +120,7 @@ struct School {
 
 struct Figures {
     int agents = 0;
+    int rays = 0;
     double simPerWall = 0.0;
     double physicsNavMicros = 0.0;
 };
@@ -120,6 +138,7 @@ Figures Run(bool chase) {
     for (int i = 0; i < kWarmFrames; ++i) engine::RunFrame(school.ctx, kFrame);
     Figures f;
     f.agents = school.AwakeAgents();
+    f.rays = school.Lookers();
     school.clockedPhysics.seconds = school.clockedNav.seconds = 0.0;
     school.clockedPhysics.fixedSteps = 0;
     const auto start = Clock::now();
@@ -131,9 +150,9 @@ Figures Run(bool chase) {
     return f;
 }
 
-/// The bare libraries' step with as many agents, every one casting its sight ray.
-double BareMicros(int agents) {
-    bench::BareWorld bare(agents);
+/// The bare libraries' step with as many agents and sight rays.
+double BareMicros(int agents, int rays) {
+    bench::BareWorld bare(agents, rays);
     for (int i = 0; i < 500; ++i) bare.Step();
     constexpr int kSteps = 3000;
     const auto start = Clock::now();
@@ -143,9 +162,9 @@ double BareMicros(int agents) {
 
 void Report(const char* phase, const Figures& f) {
     std::printf(
-        "%-6s %2d agents  %7.1f simulated s per wall s  physics+navigation %6.1f us/step"
-        "  (bare Bullet + Detour, same agents and rays: %6.1f us/step)\n",
-        phase, f.agents, f.simPerWall, f.physicsNavMicros, BareMicros(f.agents));
+        "%-6s %d agents, %d sight rays: %.0f simulated s per wall s; physics + navigation"
+        " %.1f us per fixed step (bare Bullet + Detour, the same work: %.1f us)\n",
+        phase, f.agents, f.rays, f.simPerWall, f.physicsNavMicros, BareMicros(f.agents, f.rays));
 }
 
 }  // namespace
