@@ -206,6 +206,8 @@ inline constexpr float height = 4.0f;
 inline constexpr float acceleration = 10000.0f;
 // Characters' contact volumes reach past their body
 inline constexpr float triggerRadius = 2.0f;
+// A contact volume as tall as the player's capsule (0.25..7.75), under the door lintels
+inline constexpr float contactHeight = 8.0f;
 }  // namespace agents
 
 namespace sweeper {
@@ -254,6 +256,12 @@ inline constexpr float magicStudentSpeed = 10.0f;
 inline constexpr float spellSpeed = 30.0f;
 // Carries the player briskly to its spot
 inline constexpr float testAgentSpeed = 25.0f;
+// The map's TestAgentSpot_0.. : a hall corner, the far office wing, a side classroom
+inline constexpr int testAgentSpots = 3;
+// A spell flies at the player's chest, whatever the thrower's feet stand on
+inline constexpr float spellHeight = 4.0f;
+// Wide enough that a straight throw at a walking player lands
+inline constexpr float spellRadius = 1.5f;
 }  // namespace addedCharacters
 
 namespace ending {
