@@ -41,12 +41,18 @@ void GiveVoice(const CastContext& cast, GameObject& toy, FirstPrizeScript& zurud
 }
 
 /// The 16 views on a child that faces the camera; the view shown follows the camera round.
+/// The picker counts its views from a camera on the toy's right (+x at yaw 0) anticlockwise
+/// seen from above, so its view 4 is the toy's face; the art counts from the face, each next
+/// view turned a step to the toy's left. View i of the picker is art view 4 - i.
 void GiveViews(const CastContext& cast, GameObject& toy) {
     engine::SpriteRenderer& look = CharacterLook(cast, toy, cast.assets.Sprite("spr_zurud_v0"));
     auto& views = ComponentOn<FirstPrizeSpriteScript>(look.gameObject());
+    constexpr int kFaceView = 4;
     for (int i = 0; i < FirstPrizeSpriteScript::kViews; ++i) {
+        const int art =
+            (kFaceView - i + FirstPrizeSpriteScript::kViews) % FirstPrizeSpriteScript::kViews;
         views.sprites[static_cast<std::size_t>(i)] =
-            cast.assets.Sprite("spr_zurud_v" + std::to_string(i));
+            cast.assets.Sprite("spr_zurud_v" + std::to_string(art));
     }
     views.body = &toy;
     if (cast.camera != nullptr) views.cam = &cast.camera->gameObject();
