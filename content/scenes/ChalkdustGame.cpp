@@ -5,6 +5,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/menus/MenuInputs.h"
 #include "game/player/PlayerScript.h"
 
 namespace game {
@@ -40,6 +41,12 @@ std::vector<engine::ButtonBinding> Buttons() {
         {"Look Behind", {Key::Q}, {1}, {}, {GamepadAxis::LeftTrigger}},
         {"Pause", {Key::Escape, Key::P}, {}, {GamepadButton::Start}, {}},
         {"Cancel", {Key::Escape}, {}, {GamepadButton::B}, {}},
+        // The pad steers the menus; the keyboard's arrows, Tab and Return reach them directly.
+        {std::string(menus::padUp), {}, {}, {GamepadButton::DpadUp}, {}},
+        {std::string(menus::padDown), {}, {}, {GamepadButton::DpadDown}, {}},
+        {std::string(menus::padLeft), {}, {}, {GamepadButton::DpadLeft}, {}},
+        {std::string(menus::padRight), {}, {}, {GamepadButton::DpadRight}, {}},
+        {std::string(menus::padSubmit), {}, {}, {GamepadButton::A}, {}},
     };
 }
 
@@ -65,6 +72,8 @@ std::vector<engine::AxisBinding> Axes() {
          {AxisSource::Analog(Kind::Wheel, kScrollPerNotch),
           AxisSource::ButtonSteps(GamepadButton::RightShoulder, GamepadButton::LeftShoulder,
                                   kScrollPerNotch)}},
+        {std::string(menus::padX), {AxisSource::Analog(Kind::LeftStickX)}},
+        {std::string(menus::padY), {AxisSource::Analog(Kind::LeftStickForward)}},
     };
 }
 

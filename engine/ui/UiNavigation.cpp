@@ -33,10 +33,14 @@ std::vector<Candidate> NavigableControls(const UiLayout& layout) {
 // Screen y grows downwards, so up is -y.
 Vec2 Axis(MoveDirection direction) {
     switch (direction) {
-        case MoveDirection::Left: return {-1.0f, 0.0f};
-        case MoveDirection::Right: return {1.0f, 0.0f};
-        case MoveDirection::Up: return {0.0f, -1.0f};
-        case MoveDirection::Down: return {0.0f, 1.0f};
+        case MoveDirection::Left:
+            return {-1.0f, 0.0f};
+        case MoveDirection::Right:
+            return {1.0f, 0.0f};
+        case MoveDirection::Up:
+            return {0.0f, -1.0f};
+        case MoveDirection::Down:
+            return {0.0f, 1.0f};
     }
     return {0.0f, 0.0f};
 }

@@ -151,7 +151,8 @@ void UiSystem::SendKeys() {
     std::vector<Selectable*> targets;
     if (selected != nullptr && selected->activeInHierarchy()) {
         for (const auto& c : selected->components()) {
-            if (auto* s = dynamic_cast<Selectable*>(c.get()); s != nullptr && s->isActiveAndEnabled())
+            if (auto* s = dynamic_cast<Selectable*>(c.get());
+                s != nullptr && s->isActiveAndEnabled())
                 targets.push_back(s);
         }
     }

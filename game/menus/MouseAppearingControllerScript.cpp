@@ -49,7 +49,8 @@ bool MouseAppearingControllerScript::LooksAtSomethingToUse() const {
     const auto hit = ctx.physics->Raycast(camera->ScreenPointToRay(centre));
     if (!hit || hit->transform == nullptr) return false;
     const engine::GameObject& thing = hit->transform->gameObject();
-    const float away = glm::distance(playerTransform->transform().position(), hit->transform->position());
+    const float away =
+        glm::distance(playerTransform->transform().position(), hit->transform->position());
     for (const HintReach& reach : kReach) {
         if (thing.CompareTag(reach.tag) && away <= reach.distance) return true;
     }

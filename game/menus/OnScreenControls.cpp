@@ -31,7 +31,8 @@ float OnScreenControls::PixelsPerDp(engine::Vec2 screen) {
 }
 
 int OnScreenControls::AutomaticSize(engine::Vec2 screen) const {
-    const float aspect = std::max(screen.x, screen.y) / std::max(1.0f, std::min(screen.x, screen.y));
+    const float aspect =
+        std::max(screen.x, screen.y) / std::max(1.0f, std::min(screen.x, screen.y));
     if (aspect >= phoneAspect) return kLarge;
     if (aspect < tabletAspect) return kSmall;
     return kMedium;

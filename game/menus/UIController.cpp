@@ -7,8 +7,8 @@
 #include "engine/core/Inspector.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
-#include "game/player/CursorControllerScript.h"
 #include "game/menus/MenuInputs.h"
+#include "game/player/CursorControllerScript.h"
 
 namespace game {
 
