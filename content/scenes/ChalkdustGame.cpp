@@ -106,7 +106,8 @@ engine::TouchLayout ChalkdustTouchLayout() {
         {"Fire1", {170.0f, 190.0f}, 70.0f},
         {"Run", {350.0f, 120.0f}, 55.0f},
         {"Look Behind", {170.0f, 380.0f}, 55.0f},
-        {"Pause", {70.0f, -70.0f}, 40.0f},
+        // Left of the item slots, which hold the top-right corner.
+        {"Pause", {250.0f, -60.0f}, 40.0f},
     };
     return layout;
 }
