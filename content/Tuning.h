@@ -296,6 +296,20 @@ inline constexpr bool rumbleDefault = true;
 inline constexpr bool analogMoveDefault = false;
 }  // namespace settings
 
+namespace touchInterface {
+// What the touch-interface screen's choices do to the on-screen controls.
+//
+// Extra large, large, medium, small: medium is the layout as drawn, each step about a sixth
+inline constexpr std::array<float, 4> sizes{1.35f, 1.15f, 1.0f, 0.85f};
+// Low, medium, high [reference px]: high clears a thumb resting on a phone's bottom edge
+inline constexpr std::array<float, 3> lifts{0.0f, 70.0f, 140.0f};
+}  // namespace touchInterface
+
+namespace menus {
+// The screens' dither: short enough not to slow a player who knows the menu [s]
+inline constexpr float transitionSeconds = 0.35f;
+}  // namespace menus
+
 namespace debug {
 // The display's own rate is the default
 inline constexpr bool limitFramerate = false;

@@ -166,9 +166,10 @@ void GameApp::CreateServices() {
 
     // Input first, so everything sees this frame's presses; the interface before physics, so
     // a click is handled before the world reacts; the renderer after everything that moves;
+    // the on-screen controls over the interface, just before the renderer draws the overlay;
     // the prefs store last, after the frame's writes.
-    ctx.systems = {input_.get(), ui_.get(),       physics_.get(), navigation_.get(),
-                   audio_.get(), renderer_.get(), prefs_.get()};
+    ctx.systems = {input_.get(), ui_.get(),           physics_.get(),  navigation_.get(),
+                   audio_.get(), touchPainter_.get(), renderer_.get(), prefs_.get()};
 }
 
 bool GameApp::LoadFirstScene() {

@@ -141,4 +141,11 @@ inline constexpr int gates = 4;
 /// Learning-game notebooks of endless mode, each with its own game.
 inline constexpr int endlessNotebooks = 6;
 
+// The interaction hint over what the centre of the view rests on [units, from the player to
+// the object, inclusive]. The hint's own reach: opening and picking up have theirs.
+
+inline constexpr float doorHintDistance = 15.0f;
+inline constexpr float itemHintDistance = 10.0f;
+inline constexpr float notebookHintDistance = 10.0f;
+
 }  // namespace game::rules
