@@ -64,17 +64,18 @@ void BuildMainScreen(MenuRig& rig, MenuScreens& s) {
     GameObject& entries = engine::MakeFilling(rig.ctx, screen, "Entries");
     auto& platform = rig.canvas.AddComponent<PlatformSpecificMenu>();
     platform.pC = &entries;
-    const Vec2 endless{0.0f, -200.0f};
-    engine::Button& story = ModeEntry(rig, entries, "StoryButton", "Story", {-350.0f, -200.0f},
+    // The rows sit clear of the title picture's tagline, which reaches down to about -170.
+    const Vec2 endless{0.0f, -215.0f};
+    engine::Button& story = ModeEntry(rig, entries, "StoryButton", "Story", {-350.0f, -215.0f},
                                       StartButton::Mode::Story);
     ModeEntry(rig, entries, "EndlessButton", "Endless", endless, StartButton::Mode::Endless);
     AddHighScore(rig, entries, endless);
-    engine::Button& quit = MenuEntry(rig, entries, "QuitButton", "Quit", {350.0f, -200.0f});
+    engine::Button& quit = MenuEntry(rig, entries, "QuitButton", "Quit", {350.0f, -215.0f});
     quit.onClick.AddListener(quit.gameObject().AddComponent<ExitButtonScript>(),
                              &ExitButtonScript::ExitGame);
-    LinkScreens(rig, MenuEntry(rig, entries, "OptionsButton", "Options", {-350.0f, -290.0f}),
+    LinkScreens(rig, MenuEntry(rig, entries, "OptionsButton", "Options", {-350.0f, -300.0f}),
                 s.main, s.options);
-    LinkScreens(rig, MenuEntry(rig, entries, "CreditsButton", "Credits", {350.0f, -290.0f}), s.main,
+    LinkScreens(rig, MenuEntry(rig, entries, "CreditsButton", "Credits", {350.0f, -300.0f}), s.main,
                 s.credits);
     FinishScreen(rig, s.main, &story.gameObject());
 }
