@@ -41,5 +41,7 @@ void CastFigures(CastContext& cast);
 /// The small triggers: the near-exit triggers to their gates, the reminder at the exit's doors,
 /// and the frame-rate limit.
 void CastLevelTriggers(CastContext& cast);
+/// The main exit's trigger, which starts the ending, and the bus, which ends a won game.
+void CastExitAndBus(CastContext& cast);
 
 }  // namespace game

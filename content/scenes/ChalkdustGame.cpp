@@ -40,6 +40,8 @@ std::vector<engine::ButtonBinding> Buttons() {
         {"Look Behind", {Key::Q}, {1}, {}, {GamepadAxis::LeftTrigger}},
         {"Pause", {Key::Escape, Key::P}, {}, {GamepadButton::Start}, {}},
         {"Cancel", {Key::Escape}, {}, {GamepadButton::B}, {}},
+        // The rope game's hop.
+        {"Jump", {Key::Space}, {}, {GamepadButton::Y}, {}},
     };
 }
 
@@ -94,10 +96,9 @@ engine::TouchLayout ChalkdustTouchLayout() {
     layout.stick = engine::TouchLayout::Stick{{200.0f, 200.0f}, 110.0f};
     layout.turnArea = true;
     layout.buttons = {
-        {"Fire1", {170.0f, 190.0f}, 70.0f},
-        {"Run", {350.0f, 120.0f}, 55.0f},
-        {"Look Behind", {170.0f, 380.0f}, 55.0f},
-        {"Pause", {70.0f, -70.0f}, 40.0f},
+        {"Fire1", {170.0f, 190.0f}, 70.0f},       {"Run", {350.0f, 120.0f}, 55.0f},
+        {"Look Behind", {170.0f, 380.0f}, 55.0f}, {"Pause", {70.0f, -70.0f}, 40.0f},
+        {"Jump", {350.0f, 300.0f}, 55.0f},
     };
     return layout;
 }

@@ -29,15 +29,6 @@ constexpr engine::Vec4 kChalk{0.95f, 0.95f, 0.88f, 1.0f};
 // The score texts stand on a dark band so they read over any picture.
 constexpr engine::Vec4 kBand{0.05f, 0.07f, 0.06f, 0.8f};
 
-// Menus draw only their interface; the camera clears the screen behind it.
-void AddBlankCamera(engine::Context& ctx) {
-    engine::GameObject& camera = ctx.world.CreateObject("Main Camera");
-    camera.tag = "MainCamera";
-    auto& view = camera.AddComponent<engine::Camera>();
-    view.clearFlags = engine::CameraClearFlags::SolidColor;
-    view.cullingMask = 0;
-}
-
 engine::Button& MenuButton(engine::Context& ctx, engine::GameObject& canvas,
                            const std::string& name, const std::string& words, engine::Vec2 at) {
     const engine::ButtonLook look{.face = SceneAssets(ctx).Sprite("ui_button_normal"),
@@ -85,6 +76,15 @@ void AddLastScore(engine::Context& ctx, engine::GameObject& canvas) {
 }
 
 }  // namespace
+
+// Menus draw only their interface; the camera clears the screen behind it.
+void AddBlankCamera(engine::Context& ctx) {
+    engine::GameObject& camera = ctx.world.CreateObject("Main Camera");
+    camera.tag = "MainCamera";
+    auto& view = camera.AddComponent<engine::Camera>();
+    view.clearFlags = engine::CameraClearFlags::SolidColor;
+    view.cullingMask = 0;
+}
 
 void BuildWarningScene(engine::Context& ctx) {
     AddBlankCamera(ctx);

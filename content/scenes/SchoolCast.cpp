@@ -25,6 +25,7 @@ void BuildSchoolCast(engine::Context& ctx, const LevelMap& map) {
     CastZurudUduve(cast);
     CastFigures(cast);
     CastLevelTriggers(cast);
+    CastExitAndBus(cast);
     AddDoors(ctx, map);
     AddSchoolwork(ctx, map);
 }

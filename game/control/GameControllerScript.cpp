@@ -12,6 +12,7 @@
 #include "game/characters/FirstPrizeScript.h"
 #include "game/characters/PlaytimeScript.h"
 #include "game/control/EndingMotions.h"
+#include "game/control/EndingSequence.h"
 #include "game/control/GameOverCountdown.h"
 #include "game/control/ItemInventory.h"
 #include "game/control/LearningState.h"
@@ -153,6 +154,7 @@ void GameControllerScript::Inspect(engine::Inspector& in) {
     in.Operation("DecreaseItemSelection", this, &GameControllerScript::DecreaseItemSelection);
     in.Operation("UpdateItemSelection", this, &GameControllerScript::UpdateItemSelection);
     in.Operation("UpdateItemName", this, &GameControllerScript::UpdateItemName);
+    in.Operation("DespawnCrafters", this, &GameControllerScript::DespawnCrafters);
 }
 
 void GameControllerScript::Start() {
@@ -312,6 +314,14 @@ void GameControllerScript::UpdateItemSelection() {
 
 void GameControllerScript::UpdateItemName() {
     ItemInventory(*this).ShowName();
+}
+
+engine::Routine GameControllerScript::Ending() {
+    return EndingSequence::Play(*this);
+}
+
+void GameControllerScript::DespawnCrafters() {
+    EndingSequence::DespawnCrafters(*this);
 }
 
 std::string GameControllerScript::ItemName(int id) const {

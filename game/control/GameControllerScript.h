@@ -38,7 +38,8 @@ class PlaytimeScript;
 ///
 /// The component holds the data and the operations others call; the behaviour lives in one
 /// helper per concern (ProgressCounters, PhaseSteps, LearningState, PauseState, PointerLock,
-/// GameOverCountdown, ItemInventory, EndingMotions), each working on these fields in place.
+/// GameOverCountdown, ItemInventory, EndingMotions, EndingSequence), each working on these fields
+/// in place.
 class GameControllerScript : public engine::Component {
 public:
     /// Every slot picture and name is indexed by item id 0..10; 0 is an empty slot.
@@ -208,6 +209,10 @@ public:
     void UpdateItemSelection();
     void UpdateItemName();
 
+    /// The ending; it runs on whichever component starts it.
+    engine::Routine Ending();
+    void DespawnCrafters();
+
     bool gamePausedNow() const { return gamePaused; }
     bool learningActiveNow() const { return learningActive; }
     float gameOverDelayNow() const { return gameOverDelay; }
@@ -216,6 +221,7 @@ public:
 
 private:
     friend class EndingMotions;
+    friend class EndingSequence;
     friend class GameOverCountdown;
     friend class ItemInventory;
     friend class LearningState;
