@@ -81,7 +81,9 @@ void PlaytimeScript::FixedUpdate() {
 void PlaytimeScript::StandBackForTheGame() {
     if (!jumpRopeStarted && Wired(*this, agent, "agent")) {
         const engine::Transform& body = transform();
-        agent->Warp(body.position() - rules::vureruviStandBack * body.forward());
+        const engine::Vec3 back = body.position() - rules::vureruviStandBack * body.forward();
+        // Off the navigation mesh the agent cannot warp; it is put there all the same.
+        if (!agent->Warp(back)) transform().SetPosition(back);
     }
     jumpRopeStarted = true;
     if (agent) agent->speed = 0.0f;
