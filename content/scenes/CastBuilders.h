@@ -51,5 +51,7 @@ void CastPickups(CastContext& cast);
 /// The learning-game notebooks, each with its own learning game; they stand in the school only
 /// in endless mode.
 void CastLearningGames(CastContext& cast);
+/// The main exit's trigger, which starts the ending, and the bus, which ends a won game.
+void CastExitAndBus(CastContext& cast);
 
 }  // namespace game

@@ -49,6 +49,8 @@ std::vector<engine::ButtonBinding> Buttons() {
         {std::string(menus::padLeft), {}, {}, {GamepadButton::DpadLeft}, {}},
         {std::string(menus::padRight), {}, {}, {GamepadButton::DpadRight}, {}},
         {std::string(menus::padSubmit), {}, {}, {GamepadButton::A}, {}},
+        // The rope game's hop.
+        {"Jump", {Key::Space}, {}, {GamepadButton::Y}, {}},
     };
 }
 
@@ -111,6 +113,8 @@ engine::TouchLayout ChalkdustTouchLayout() {
         // Left of the item slots, which hold the top-right corner.
         {"Pause", {250.0f, -60.0f}, 40.0f},
         {"Use Item", {350.0f, 300.0f}, 50.0f},
+        // Beside Use Item: the rope game's hop.
+        {"Jump", {530.0f, 120.0f}, 55.0f},
     };
     return layout;
 }
