@@ -1,7 +1,11 @@
 #include "content/scenes/CastParts.h"
 
 #include "content/Tuning.h"
+#include "engine/core/Context.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/player/Billboard.h"
 
 namespace game {
 
@@ -22,6 +26,26 @@ engine::NavMeshAgent& CharacterAgent(engine::GameObject& character, float speed)
     agent.acceleration = tuning::agents::acceleration;
     agent.speed = speed;
     return agent;
+}
+
+engine::CapsuleCollider& TouchVolume(engine::GameObject& character, float radius, float height) {
+    auto& volume = ComponentOn<engine::CapsuleCollider>(character);
+    volume.isTrigger = true;
+    volume.radius = radius;
+    volume.height = height;
+    volume.center = {0.0f, 0.5f * height, 0.0f};
+    return volume;
+}
+
+engine::SpriteRenderer& FacingSprite(engine::GameObject& character,
+                                     std::shared_ptr<engine::Sprite> sprite, engine::Vec3 offset) {
+    engine::GameObject& look = character.context().world.CreateObject("Sprite");
+    look.transform().SetParent(&character.transform(), false);
+    look.transform().SetLocalPosition(offset);
+    auto& renderer = look.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = std::move(sprite);
+    look.AddComponent<Billboard>();
+    return renderer;
 }
 
 }  // namespace game

@@ -5,9 +5,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 
+#include "engine/core/Math.h"
+
 namespace engine {
+class CapsuleCollider;
 class NavMeshAgent;
+class SpriteRenderer;
 struct AudioClip;
+struct Sprite;
 }  // namespace engine
 
 namespace game {
@@ -27,5 +32,14 @@ engine::AudioSource& FlatSource(engine::GameObject& object, std::shared_ptr<engi
 
 /// A character's navigation agent with the school's agent size, at `speed`.
 engine::NavMeshAgent& CharacterAgent(engine::GameObject& character, float speed);
+
+/// An upright capsule volume `height` tall from the object's origin: a character's touch.
+engine::CapsuleCollider& TouchVolume(engine::GameObject& character, float radius, float height);
+
+/// A child "Sprite" that shows `sprite` turned to the camera, `offset` from the character (its
+/// feet are the sprite's pivot).
+engine::SpriteRenderer& FacingSprite(engine::GameObject& character,
+                                     std::shared_ptr<engine::Sprite> sprite,
+                                     engine::Vec3 offset = engine::Vec3{0.0f});
 
 }  // namespace game

@@ -158,6 +158,7 @@ void GameControllerScript::Inspect(engine::Inspector& in) {
     in.Operation("DecreaseItemSelection", this, &GameControllerScript::DecreaseItemSelection);
     in.Operation("UpdateItemSelection", this, &GameControllerScript::UpdateItemSelection);
     in.Operation("UpdateItemName", this, &GameControllerScript::UpdateItemName);
+    in.Operation("DespawnCrafters", this, &GameControllerScript::DespawnCrafters);
 }
 
 void GameControllerScript::Start() {
@@ -293,6 +294,10 @@ void GameControllerScript::ExitGame() {
 
 void GameControllerScript::Fliparoo() {
     CeilingFlip(*this).Flip();
+}
+
+void GameControllerScript::DespawnCrafters() {
+    Show(crafters, false);
 }
 
 void GameControllerScript::CollectItem(int item_ID) {

@@ -214,6 +214,8 @@ public:
     void UpdateItemName();
     /// The boots picture's slide, started by the boots.
     engine::Routine BootAnimation();
+    /// Takes the crafters out of the game: they have caught the player.
+    void DespawnCrafters();
 
     bool gamePausedNow() const { return gamePaused; }
     bool learningActiveNow() const { return learningActive; }
