@@ -215,8 +215,9 @@ inline constexpr float speed = 20.0f;
 inline constexpr float triggerRadius = 3.0f;
 // The agent radius: its body fills what the mesh lets it pass
 inline constexpr float bodyRadius = 1.5f;
-// Its broom reaches over the player's head, under the door lintels
-inline constexpr float contactHeight = 8.0f;
+// Its broom reaches the top of the player's capsule and stays under the bully's crown on it,
+// so each sweep is one contact
+inline constexpr float contactHeight = 7.5f;
 }  // namespace sweeper
 
 namespace zurudUduve {
@@ -253,6 +254,12 @@ inline constexpr bool solidBody = true;
 inline constexpr float bodyRadius = 2.0f;
 // From the floor to the ceiling around its spot, 5 above its wander point
 inline constexpr float volumeHeight = 10.0f;
+// The crown on the player that the bully's line of sight meets: 7.9..8.5 above the floor, round
+// the height 8 where that line crosses the player, thin so it stays clear of every character's
+// touch volume unless that character already stands on top of the player
+inline constexpr float crownRadius = 0.25f;
+inline constexpr float crownHeight = 0.6f;
+inline constexpr float crownCentre = 4.2f;
 }  // namespace bully
 
 namespace addedCharacters {

@@ -34,6 +34,19 @@ void GiveVolumes(const CastContext& cast, GameObject& bully) {
     solid.height = tuning::bully::volumeHeight;
 }
 
+/// The bully looks from 4 above where it stands towards the player's centre, so its line
+/// always crosses the player 4 above the player's centre, just over the capsule, which has to
+/// stay under the door lintels. A thin solid crown there, on the player's own object (its capsule
+/// never bumps into its own colliders), is what that line meets. It starts above the top of
+/// every character's touch volume but a hair, so it adds no contacts of its own.
+void CrownThePlayer(const CastContext& cast) {
+    if (cast.player == nullptr) return;
+    auto& crown = cast.player->gameObject().AddComponent<engine::CapsuleCollider>();
+    crown.radius = tuning::bully::crownRadius;
+    crown.height = tuning::bully::crownHeight;
+    crown.center = {0.0f, tuning::bully::crownCentre, 0.0f};
+}
+
 void GiveVoice(const CastContext& cast, BullyScript& bully) {
     ComponentOn<engine::AudioSource>(bully.gameObject()).group = engine::AudioGroup::Effects;
     const SceneAssets& a = cast.assets;
@@ -60,6 +73,7 @@ void CastBully(CastContext& cast) {
     // It stands above its wander point; its picture stands on the floor.
     FacingSprite(bully, cast.assets.Sprite("spr_bully"), {0.0f, -rules::bullyRaise, 0.0f});
     auto& script = ComponentOn<BullyScript>(bully);
+    CrownThePlayer(cast);
     GiveVoice(cast, script);
     Wire(cast, script);
 }
