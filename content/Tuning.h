@@ -254,12 +254,12 @@ inline constexpr bool solidBody = true;
 inline constexpr float bodyRadius = 2.0f;
 // From the floor to the ceiling around its spot, 5 above its wander point
 inline constexpr float volumeHeight = 10.0f;
-// The crown on the player that the bully's line of sight meets: 7.9..8.5 above the floor, round
-// the height 8 where that line crosses the player, thin so it stays clear of every character's
-// touch volume unless that character already stands on top of the player
-inline constexpr float crownRadius = 0.25f;
-inline constexpr float crownHeight = 0.6f;
-inline constexpr float crownCentre = 4.2f;
+// The crown on the player that the bully's line of sight meets, round the height 8 where that
+// line crosses the player: a flat-bottomed block from 8.01, just over every character's touch
+// volume (none reaches above 8), so it adds no contacts; 1 wide, so a line from 30 away still
+// enters it above its bottom (at 8 + 0.5 / 30)
+inline constexpr glm::vec3 crownSize{1.0f, 0.6f, 1.0f};
+inline constexpr float crownBottom = 8.01f;
 }  // namespace bully
 
 namespace addedCharacters {

@@ -5,6 +5,7 @@
 #include "content/scenes/CastParts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Context.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "game/characters/BullyScript.h"
 #include "game/control/GameControllerScript.h"
@@ -36,15 +37,14 @@ void GiveVolumes(const CastContext& cast, GameObject& bully) {
 
 /// The bully looks from 4 above where it stands towards the player's centre, so its line
 /// always crosses the player 4 above the player's centre, just over the capsule, which has to
-/// stay under the door lintels. A thin solid crown there, on the player's own object (its capsule
-/// never bumps into its own colliders), is what that line meets. It starts above the top of
-/// every character's touch volume but a hair, so it adds no contacts of its own.
+/// stay under the door lintels. A solid crown there, on the player's own object (its capsule
+/// never bumps into its own colliders), is what that line meets.
 void CrownThePlayer(const CastContext& cast) {
     if (cast.player == nullptr) return;
-    auto& crown = cast.player->gameObject().AddComponent<engine::CapsuleCollider>();
-    crown.radius = tuning::bully::crownRadius;
-    crown.height = tuning::bully::crownHeight;
-    crown.center = {0.0f, tuning::bully::crownCentre, 0.0f};
+    auto& crown = cast.player->gameObject().AddComponent<engine::BoxCollider>();
+    crown.size = tuning::bully::crownSize;
+    const float above = tuning::bully::crownBottom - tuning::player::standHeight;
+    crown.center = {0.0f, above + 0.5f * tuning::bully::crownSize.y, 0.0f};
 }
 
 void GiveVoice(const CastContext& cast, BullyScript& bully) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
@@ -33,14 +32,14 @@ protected:
         HallPoints({{40.0f, 0.0f, 0.0f}});
     }
 
-    /// Hall point i stands at `offsets[i % size]` from the player, one floor below.
+    /// Hall point i stands on the floor at `offsets[i % size]` from the player.
     void HallPoints(const std::vector<engine::Vec3>& offsets) {
         AILocationSelectorScript& picker = *bully->wanderer;
         for (int i = 0; i <= AILocationSelectorScript::kLastHallPoint; ++i) {
             engine::GameObject& point = rig.scene.ctx.world.CreateObject("HallPoint");
             point.transform().SetPosition(kPlayer +
                                           offsets[static_cast<std::size_t>(i) % offsets.size()] +
-                                          engine::Vec3{0.0f, -5.0f, 0.0f});
+                                          engine::Vec3{0.0f, -4.0f, 0.0f});
             picker.newLocation[static_cast<std::size_t>(i)] = &point;
         }
     }
@@ -63,19 +62,19 @@ TEST_F(BullyFixture, ShowsUpAfterOneToTwoMinutesAtAHallPointFiveAbove) {
     EXPECT_FALSE(bully->active);
     rig.scene.Seconds(bully->waitTime + 0.05);
     EXPECT_TRUE(bully->active);
-    EXPECT_EQ(bully->transform().position(), engine::Vec3(40.0f, 4.0f, 0.0f));
+    EXPECT_EQ(bully->transform().position(), engine::Vec3(40.0f, 5.0f, 0.0f));
 }
 
 TEST_F(BullyFixture, NeverAppearsWithinTwentyOfThePlayer) {
-    // 20 itself is far enough.
+    // A hair past 20 is far enough: 19.976 across and 1 up.
     HallPoints(
-        {{5.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 19.9f}, {-20.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 45.0f}});
+        {{5.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 19.9f}, {-19.976f, 0.0f, 0.0f}, {0.0f, 0.0f, 45.0f}});
     int atTwenty = 0;
     for (int i = 0; i < 100; ++i) {
         bully->Activate();
         ASSERT_TRUE(bully->active);
         EXPECT_GE(DistanceToPlayer(), 20.0f - 1e-4f);
-        atTwenty += std::abs(DistanceToPlayer() - 20.0f) < 1e-3f;
+        atTwenty += DistanceToPlayer() < 20.01f;
         bully->Reset();
     }
     EXPECT_GT(atTwenty, 0);
@@ -92,7 +91,7 @@ TEST_F(BullyFixture, StaysPastThreeMinutesWhileThePlayerIsNearAndLeavesWhenFar) 
     rig.MoveTo({0.0f, 4.0f, -1.0f});
     EXPECT_FALSE(bully->active);
     EXPECT_EQ(bully->activeTime, 0.0f);
-    EXPECT_EQ(bully->transform().position(), engine::Vec3(0.0f, -16.0f, 119.0f));
+    EXPECT_EQ(bully->transform().position(), engine::Vec3(0.0f, -15.0f, 119.0f));
     EXPECT_GE(bully->waitTime, 59.9f);
     EXPECT_LE(bully->waitTime, 120.0f);
 }
