@@ -217,6 +217,9 @@ inline constexpr float speed = 20.0f;
 inline constexpr float triggerRadius = 3.0f;
 // The agent radius: its body fills what the mesh lets it pass
 inline constexpr float bodyRadius = 1.5f;
+// Its broom reaches the top of the player's capsule and stays under the bully's crown on it,
+// so each sweep is one contact
+inline constexpr float contactHeight = 7.5f;
 }  // namespace sweeper
 
 namespace zurudUduve {
@@ -238,13 +241,27 @@ inline constexpr float swingSeconds = 1.0f;
 namespace crafters {
 // Shy moves are quick darts between meeting and flee points
 inline constexpr float startSpeed = 30.0f;
+// As tall as the other characters' touch: it meets the player's capsule
+inline constexpr float contactHeight = 8.0f;
 }  // namespace crafters
 
 namespace bully {
-// The player meets it walking up to it, not brushing past
-inline constexpr float triggerRadius = 2.5f;
-// It takes an item and vanishes; it never jams a hall
-inline constexpr bool solidBody = false;
+// With the player's radius of 1 this reaches past the middle 7 of a 9-wide hall: nobody
+// passes a bully in a hall without being asked to pay
+inline constexpr float triggerRadius = 3.0f;
+// It stands in the way until paid, yet a player with empty pockets can squeeze by along a wall
+// (its body leaves 2.5 of a 9-wide hall's 4.5 each side), so it never shuts anybody in
+inline constexpr bool solidBody = true;
+// As wide as its shoulders in the picture
+inline constexpr float bodyRadius = 2.0f;
+// From the floor to the ceiling around its spot, 5 above its wander point
+inline constexpr float volumeHeight = 10.0f;
+// The crown on the player that the bully's line of sight meets, round the height 8 where that
+// line crosses the player: a flat-bottomed block from 8.01, just over every character's touch
+// volume (none reaches above 8), so it adds no contacts; 1 wide, so a line from 30 away still
+// enters it above its bottom (at 8 + 0.5 / 30)
+inline constexpr glm::vec3 crownSize{1.0f, 0.6f, 1.0f};
+inline constexpr float crownBottom = 8.01f;
 }  // namespace bully
 
 namespace addedCharacters {

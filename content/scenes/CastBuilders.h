@@ -23,11 +23,15 @@ void CastPauseMenu(CastContext& cast);
 void CastHearingTeacher(CastContext& cast);
 /// "ObrikRunning", the paper-chasing teacher; its schoolwork side comes with AddSchoolwork.
 void CastRunningTeacher(CastContext& cast);
+/// "Dar o Dodav", the bully, under the floor until it first appears. Before the principal,
+/// who reads it.
+void CastBully(CastContext& cast);
 /// The principal with its touch, its voice and the picture the finale swaps; it wires the
 /// bully's object ("Dar o Dodav") and script, which it reads.
 void CastPrincipal(CastContext& cast);
 void CastReduzu(CastContext& cast);
 void CastMagicStudent(CastContext& cast);
+/// "Verivuvi", the crafters, with the school's zones that steer it.
 void CastCrafters(CastContext& cast);
 void CastTestAgent(CastContext& cast);
 /// "Dizez Ezodu", the sweeper.

@@ -217,6 +217,7 @@ public:
 
     /// The ending; it runs on whichever component starts it.
     engine::Routine Ending();
+    /// Takes the crafters out of the game: they have caught the player.
     void DespawnCrafters();
 
     bool gamePausedNow() const { return gamePaused; }
