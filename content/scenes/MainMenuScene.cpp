@@ -113,17 +113,7 @@ engine::Toggle& Choice(MenuRig& rig, GameObject& row, const std::string& name,
     GameObject& cell =
         engine::MakeElement(rig.ctx, row, name, {kCentre, {x, 0.0f}, {200.0f, 100.0f}});
     MenuText(rig, cell, "Label", {kCentre, {0.0f, -30.0f}, {200.0f, 36.0f}}, words, 24);
-    engine::Image& face =
-        engine::MakeImage(rig.ctx, cell, name + "Switch", {kCentre, {0.0f, 18.0f}, {96.0f, 48.0f}},
-                          rig.assets.Sprite("ui_switch_off"));
-    engine::Image& check =
-        engine::MakeImage(rig.ctx, face.gameObject(), "Check", {.size = {96.0f, 48.0f}},
-                          rig.assets.Sprite("ui_switch_on"));
-    check.raycastTarget = false;
-    auto& toggle = face.gameObject().AddComponent<engine::Toggle>();
-    toggle.targetGraphic = &face;
-    toggle.graphic = &check;
-    return toggle;
+    return SwitchFace(rig, cell, name + "Switch", {kCentre, {0.0f, 18.0f}, {96.0f, 48.0f}});
 }
 
 /// One exclusive row of choices; each change stores the screen's choices.

@@ -155,22 +155,26 @@ void LinkScreens(MenuRig& rig, engine::Button& button, MenuScreen& from, MenuScr
     });
 }
 
-engine::Toggle& MenuSwitch(MenuRig& rig, GameObject& parent, const std::string& name,
-                           const std::string& words, Vec2 at) {
-    GameObject& row = engine::MakeElement(rig.ctx, parent, name, {kCentre, at, {520.0f, 48.0f}});
-    MenuText(rig, row, "Label", {{0.0f, 0.5f}, {170.0f, 0.0f}, {340.0f, 48.0f}}, words, 26)
-        .alignment = engine::TextAnchor::MiddleLeft;
+engine::Toggle& SwitchFace(MenuRig& rig, GameObject& parent, const std::string& name,
+                           const engine::UiPlace& place) {
     engine::Image& face =
-        engine::MakeImage(rig.ctx, row, "Switch", {{1.0f, 0.5f}, {-60.0f, 0.0f}, {96.0f, 48.0f}},
-                          rig.assets.Sprite("ui_switch_off"));
+        engine::MakeImage(rig.ctx, parent, name, place, rig.assets.Sprite("ui_switch_off"));
     engine::Image& check =
-        engine::MakeImage(rig.ctx, face.gameObject(), "Check", {.size = {96.0f, 48.0f}},
+        engine::MakeImage(rig.ctx, face.gameObject(), "Check", {.size = place.size},
                           rig.assets.Sprite("ui_switch_on"));
     check.raycastTarget = false;
     auto& toggle = face.gameObject().AddComponent<engine::Toggle>();
     toggle.targetGraphic = &face;
     toggle.graphic = &check;
     return toggle;
+}
+
+engine::Toggle& MenuSwitch(MenuRig& rig, GameObject& parent, const std::string& name,
+                           const std::string& words, Vec2 at) {
+    GameObject& row = engine::MakeElement(rig.ctx, parent, name, {kCentre, at, {520.0f, 48.0f}});
+    MenuText(rig, row, "Label", {{0.0f, 0.5f}, {170.0f, 0.0f}, {340.0f, 48.0f}}, words, 26)
+        .alignment = engine::TextAnchor::MiddleLeft;
+    return SwitchFace(rig, row, "Switch", {{1.0f, 0.5f}, {-60.0f, 0.0f}, {96.0f, 48.0f}});
 }
 
 engine::Slider& MenuSlider(MenuRig& rig, GameObject& parent, const std::string& name,

@@ -67,6 +67,9 @@ engine::Button& MenuEntry(MenuRig& rig, engine::GameObject& parent, const std::s
 void LinkScreens(MenuRig& rig, engine::Button& button, MenuScreen& from, MenuScreen& to,
                  std::function<void()> onOpen = {});
 
+/// A switch's face: the off picture with the on picture over it, turned by the toggle.
+engine::Toggle& SwitchFace(MenuRig& rig, engine::GameObject& parent, const std::string& name,
+                           const engine::UiPlace& place);
 /// A labelled switch; its check shows while on.
 engine::Toggle& MenuSwitch(MenuRig& rig, engine::GameObject& parent, const std::string& name,
                            const std::string& words, engine::Vec2 at);
