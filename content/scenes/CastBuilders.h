@@ -51,5 +51,8 @@ void CastPickups(CastContext& cast);
 /// The learning-game notebooks, each with its own learning game; they stand in the school only
 /// in endless mode.
 void CastLearningGames(CastContext& cast);
+/// "Captions": the words of every voice line and of the sounds that warn of danger, with the
+/// side a threat comes from. After the camera, whose view gives the sides.
+void CastCaptions(CastContext& cast);
 
 }  // namespace game

@@ -28,6 +28,7 @@ void BuildSchoolCast(engine::Context& ctx, const LevelMap& map) {
     CastSchoolRules(cast);
     CastPickups(cast);
     CastLearningGames(cast);
+    CastCaptions(cast);
     AddDoors(ctx, map);
     AddSchoolwork(ctx, map);
 }

@@ -36,7 +36,7 @@ using Setter = std::function<std::string(LaunchOptions&, const std::string&)>;
 constexpr int kSmallestWindow = 160;
 constexpr int kLargestWindow = 16384;
 
-Setter WindowSize(std::optional<int> LaunchOptions::* field, const std::string& name) {
+Setter WindowSize(std::optional<int> LaunchOptions::*field, const std::string& name) {
     return [field, name](LaunchOptions& o, const std::string& v) -> std::string {
         const auto n = ReadInteger<int>(v);
         if (!n || *n < kSmallestWindow || *n > kLargestWindow) {

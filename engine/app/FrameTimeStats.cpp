@@ -17,8 +17,9 @@ double FrameTimeStats::PercentileMs(double fraction) const {
 
 std::string FrameTimeStats::Summary() const {
     char text[128];
-    std::snprintf(text, sizeof text, "%zu frames: median %.2f ms, 95th percentile %.2f ms per frame",
-                  frames_.size(), PercentileMs(0.5), PercentileMs(0.95));
+    std::snprintf(text, sizeof text,
+                  "%zu frames: median %.2f ms, 95th percentile %.2f ms per frame", frames_.size(),
+                  PercentileMs(0.5), PercentileMs(0.95));
     return text;
 }
 

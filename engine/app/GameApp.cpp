@@ -120,10 +120,9 @@ void GameApp::CreateServices() {
     ctx.log.diagnostics = options_.dev || options_.headless;
     // A replay runs on the prefs it was recorded with, in memory: the stored ones (the player's
     // own, without --prefs-dir) are neither read nor written.
-    const auto prefsDir = replay_ ? std::filesystem::path{}
-                          : options_.prefsDir.empty()
-                              ? XdgDirectories::Config(definition_.name)
-                              : options_.prefsDir;
+    const auto prefsDir = replay_                     ? std::filesystem::path{}
+                          : options_.prefsDir.empty() ? XdgDirectories::Config(definition_.name)
+                                                      : options_.prefsDir;
     prefs_ = std::make_unique<PrefsStore>(prefsDir, ctx.log);
     prefs_->AttachClock(ctx.time);
     ctx.prefs = prefs_.get();
@@ -150,8 +149,7 @@ void GameApp::CreateServices() {
     ctx.navigation = navigation_.get();
     // A windowed game keeps built navigation meshes between runs; a headless run builds its
     // own, so no test depends on what an earlier one left behind.
-    if (!options_.headless)
-        navigation_->SetCacheDirectory(XdgDirectories::Cache(definition_.name));
+    if (!options_.headless) navigation_->SetCacheDirectory(XdgDirectories::Cache(definition_.name));
     AudioSettings audioSettings;
     // A headless run is silent by design, so it says nothing about a missing sound card.
     audioSettings.nullDevice = options_.headless;

@@ -16,8 +16,8 @@ class SettingsStore;
 class UiSystem;
 
 /// Gives a Context a working stand-in for every service nobody gave it, so code never tests a
-/// service for presence: prefs and settings kept in memory, silent audio on its own clock, an empty asset
-/// library that hands out its fallbacks, input with no bindings, an empty interface, physics
+/// service for presence: prefs and settings kept in memory, silent audio on its own clock, an empty
+/// asset library that hands out its fallbacks, input with no bindings, an empty interface, physics
 /// and navigation worlds with nothing in them, and a renderer that never draws. None of them
 /// joins the frame's systems. Construct it after the services a test gives and right after
 /// the Context, so it outlives every use; the stand-ins stay in the Context until it goes.
