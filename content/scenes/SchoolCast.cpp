@@ -29,6 +29,7 @@ void BuildSchoolCast(engine::Context& ctx, const LevelMap& map) {
     CastPickups(cast);
     CastLearningGames(cast);
     CastCaptions(cast);
+    CastComfort(cast);
     AddDoors(ctx, map);
     AddSchoolwork(ctx, map);
 }
