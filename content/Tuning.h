@@ -209,6 +209,8 @@ inline constexpr float height = 4.0f;
 inline constexpr float acceleration = 10000.0f;
 // Characters' contact volumes reach past their body
 inline constexpr float triggerRadius = 2.0f;
+// A contact volume as tall as the player's capsule (0.25..7.75), under the door lintels
+inline constexpr float contactHeight = 8.0f;
 }  // namespace agents
 
 namespace sweeper {
@@ -218,6 +220,9 @@ inline constexpr float speed = 20.0f;
 inline constexpr float triggerRadius = 3.0f;
 // The agent radius: its body fills what the mesh lets it pass
 inline constexpr float bodyRadius = 1.5f;
+// Its broom reaches the top of the player's capsule and stays under the bully's crown on it,
+// so each sweep is one contact
+inline constexpr float contactHeight = 7.5f;
 }  // namespace sweeper
 
 namespace zurudUduve {
@@ -239,13 +244,27 @@ inline constexpr float swingSeconds = 1.0f;
 namespace crafters {
 // Shy moves are quick darts between meeting and flee points
 inline constexpr float startSpeed = 30.0f;
+// As tall as the other characters' touch: it meets the player's capsule
+inline constexpr float contactHeight = 8.0f;
 }  // namespace crafters
 
 namespace bully {
-// The player meets it walking up to it, not brushing past
-inline constexpr float triggerRadius = 2.5f;
-// It takes an item and vanishes; it never jams a hall
-inline constexpr bool solidBody = false;
+// With the player's radius of 1 this reaches past the middle 7 of a 9-wide hall: nobody
+// passes a bully in a hall without being asked to pay
+inline constexpr float triggerRadius = 3.0f;
+// It stands in the way until paid, yet a player with empty pockets can squeeze by along a wall
+// (its body leaves 2.5 of a 9-wide hall's 4.5 each side), so it never shuts anybody in
+inline constexpr bool solidBody = true;
+// As wide as its shoulders in the picture
+inline constexpr float bodyRadius = 2.0f;
+// From the floor to the ceiling around its spot, 5 above its wander point
+inline constexpr float volumeHeight = 10.0f;
+// The crown on the player that the bully's line of sight meets, round the height 8 where that
+// line crosses the player: a flat-bottomed block from 8.01, just over every character's touch
+// volume (none reaches above 8), so it adds no contacts; 1 wide, so a line from 30 away still
+// enters it above its bottom (at 8 + 0.5 / 30)
+inline constexpr glm::vec3 crownSize{1.0f, 0.6f, 1.0f};
+inline constexpr float crownBottom = 8.01f;
 }  // namespace bully
 
 namespace addedCharacters {
@@ -257,6 +276,12 @@ inline constexpr float magicStudentSpeed = 10.0f;
 inline constexpr float spellSpeed = 30.0f;
 // Carries the player briskly to its spot
 inline constexpr float testAgentSpeed = 25.0f;
+// The map's TestAgentSpot_0.. : a hall corner, the far office wing, a side classroom
+inline constexpr int testAgentSpots = 3;
+// A spell flies at the player's chest, whatever the thrower's feet stand on
+inline constexpr float spellHeight = 4.0f;
+// Wide enough that a straight throw at a walking player lands
+inline constexpr float spellRadius = 1.5f;
 }  // namespace addedCharacters
 
 namespace ending {
@@ -290,6 +315,20 @@ inline constexpr bool rumbleDefault = true;
 // Full-speed walking, as on a keyboard
 inline constexpr bool analogMoveDefault = false;
 }  // namespace settings
+
+namespace touchInterface {
+// What the touch-interface screen's choices do to the on-screen controls.
+//
+// Extra large, large, medium, small: medium is the layout as drawn, each step about a sixth
+inline constexpr std::array<float, 4> sizes{1.35f, 1.15f, 1.0f, 0.85f};
+// Low, medium, high [reference px]: high clears a thumb resting on a phone's bottom edge
+inline constexpr std::array<float, 3> lifts{0.0f, 70.0f, 140.0f};
+}  // namespace touchInterface
+
+namespace menus {
+// The screens' dither: short enough not to slow a player who knows the menu [s]
+inline constexpr float transitionSeconds = 0.35f;
+}  // namespace menus
 
 namespace debug {
 // The display's own rate is the default

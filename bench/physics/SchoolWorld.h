@@ -3,6 +3,7 @@
 // walls 1 thick and 10 high, each wall with a doorway 6 wide (180 walls, 4 outer walls, 16
 // pillars: 200 static boxes), 20 doorway triggers, and the agents' wander points (room centres).
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -76,5 +77,22 @@ inline constexpr int kAgents = 12;
 /// Fixed steps between re-plans of one agent (2 s at 50 Hz); agents are staggered.
 inline constexpr int kReplanSteps = 100;
 inline constexpr float kStep = 0.02f;
+
+/// The benchmarks' school, built once.
+inline const SchoolWorld& School() {
+    static const SchoolWorld school = MakeSchool();
+    return school;
+}
+
+inline const engine::NavMeshData& SchoolMesh() {
+    static const engine::NavMeshData mesh = *engine::BuildNavMeshData(School().nav);
+    return mesh;
+}
+
+/// The player walks a slow circle, 10 units a second.
+inline engine::Vec3 PlayerStep(int step) {
+    const float a = static_cast<float>(step) * 0.02f;
+    return engine::Vec3{std::cos(a), 0.0f, std::sin(a)} * (10.0f * kStep);
+}
 
 }  // namespace bench

@@ -23,11 +23,15 @@ void CastPauseMenu(CastContext& cast);
 void CastHearingTeacher(CastContext& cast);
 /// "ObrikRunning", the paper-chasing teacher; its schoolwork side comes with AddSchoolwork.
 void CastRunningTeacher(CastContext& cast);
+/// "Dar o Dodav", the bully, under the floor until it first appears. Before the principal,
+/// who reads it.
+void CastBully(CastContext& cast);
 /// The principal with its touch, its voice and the picture the finale swaps; it wires the
 /// bully's object ("Dar o Dodav") and script, which it reads.
 void CastPrincipal(CastContext& cast);
 void CastReduzu(CastContext& cast);
 void CastMagicStudent(CastContext& cast);
+/// "Verivuvi", the crafters, with the school's zones that steer it.
 void CastCrafters(CastContext& cast);
 void CastTestAgent(CastContext& cast);
 /// "Dizez Ezodu", the sweeper.
@@ -51,6 +55,8 @@ void CastPickups(CastContext& cast);
 /// The learning-game notebooks, each with its own learning game; they stand in the school only
 /// in endless mode.
 void CastLearningGames(CastContext& cast);
+/// The main exit's trigger, which starts the ending, and the bus, which ends a won game.
+void CastExitAndBus(CastContext& cast);
 /// "Captions": the words of every voice line and of the sounds that warn of danger, with the
 /// side a threat comes from. After the camera, whose view gives the sides.
 void CastCaptions(CastContext& cast);

@@ -1,7 +1,15 @@
 #include "content/scenes/CastParts.h"
 
+#include <string>
+
 #include "content/Tuning.h"
+#include "content/scenes/CastContext.h"
+#include "engine/core/Context.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/player/Billboard.h"
+#include "game/teacher/AILocationSelectorScript.h"
 
 namespace game {
 
@@ -22,6 +30,38 @@ engine::NavMeshAgent& CharacterAgent(engine::GameObject& character, float speed)
     agent.acceleration = tuning::agents::acceleration;
     agent.speed = speed;
     return agent;
+}
+
+AILocationSelectorScript* Wanderer(const CastContext& cast, const engine::GameObject& character) {
+    engine::GameObject* shared = cast.Level(wanderMarkerName);
+    const auto* points =
+        shared != nullptr ? shared->GetComponent<AILocationSelectorScript>() : nullptr;
+    if (points == nullptr) return nullptr;
+    engine::GameObject& marker = cast.LevelOrNew(character.name + "_WanderTarget");
+    auto& picker = ComponentOn<AILocationSelectorScript>(marker);
+    picker.newLocation = points->newLocation;
+    return &picker;
+}
+
+engine::CapsuleCollider& ContactVolume(engine::GameObject& character, float radius, float height) {
+    auto& volume = ComponentOn<engine::CapsuleCollider>(character);
+    volume.isTrigger = true;
+    volume.radius = radius;
+    volume.height = height;
+    volume.center = {0.0f, 0.5f * height, 0.0f};
+    return volume;
+}
+
+engine::SpriteRenderer& CharacterLook(const CastContext& cast, engine::GameObject& character,
+                                      std::shared_ptr<engine::Sprite> picture) {
+    if (auto* given = character.GetComponentInChildren<engine::SpriteRenderer>()) return *given;
+    engine::GameObject& look = cast.ctx.world.CreateObject("Sprite");
+    look.layer = character.layer;
+    look.transform().SetParent(&character.transform(), false);
+    auto& renderer = look.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = std::move(picture);
+    look.AddComponent<Billboard>();
+    return renderer;
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/menus/MenuInputs.h"
 #include "game/player/PlayerScript.h"
 
 namespace game {
@@ -42,12 +43,14 @@ std::vector<engine::ButtonBinding> Buttons() {
         {"Cancel", {Key::Escape}, {}, {GamepadButton::B}, {}},
         // Beyond the touch button: keyboard, mouse and pad players use their items too.
         {"Use Item", {Key::F}, {2}, {GamepadButton::X}, {}},
-        // Moving between and pressing on-screen buttons with a gamepad.
-        {"Navigate Up", {}, {}, {GamepadButton::DpadUp}, {}},
-        {"Navigate Down", {}, {}, {GamepadButton::DpadDown}, {}},
-        {"Navigate Left", {}, {}, {GamepadButton::DpadLeft}, {}},
-        {"Navigate Right", {}, {}, {GamepadButton::DpadRight}, {}},
-        {"Submit", {}, {}, {GamepadButton::A}, {}},
+        // The pad steers the menus; the keyboard's arrows, Tab and Return reach them directly.
+        {std::string(menus::padUp), {}, {}, {GamepadButton::DpadUp}, {}},
+        {std::string(menus::padDown), {}, {}, {GamepadButton::DpadDown}, {}},
+        {std::string(menus::padLeft), {}, {}, {GamepadButton::DpadLeft}, {}},
+        {std::string(menus::padRight), {}, {}, {GamepadButton::DpadRight}, {}},
+        {std::string(menus::padSubmit), {}, {}, {GamepadButton::A}, {}},
+        // The rope game's hop.
+        {"Jump", {Key::Space}, {}, {GamepadButton::Y}, {}},
     };
 }
 
@@ -73,6 +76,8 @@ std::vector<engine::AxisBinding> Axes() {
          {AxisSource::Analog(Kind::Wheel, kScrollPerNotch),
           AxisSource::ButtonSteps(GamepadButton::RightShoulder, GamepadButton::LeftShoulder,
                                   kScrollPerNotch)}},
+        {std::string(menus::padX), {AxisSource::Analog(Kind::LeftStickX)}},
+        {std::string(menus::padY), {AxisSource::Analog(Kind::LeftStickForward)}},
     };
 }
 
@@ -102,9 +107,14 @@ engine::TouchLayout ChalkdustTouchLayout() {
     layout.stick = engine::TouchLayout::Stick{{200.0f, 200.0f}, 110.0f};
     layout.turnArea = true;
     layout.buttons = {
-        {"Fire1", {170.0f, 190.0f}, 70.0f},       {"Run", {350.0f, 120.0f}, 55.0f},
-        {"Look Behind", {170.0f, 380.0f}, 55.0f}, {"Pause", {70.0f, -70.0f}, 40.0f},
+        {"Fire1", {170.0f, 190.0f}, 70.0f},
+        {"Run", {350.0f, 120.0f}, 55.0f},
+        {"Look Behind", {170.0f, 380.0f}, 55.0f},
+        // Left of the item slots, which hold the top-right corner.
+        {"Pause", {250.0f, -60.0f}, 40.0f},
         {"Use Item", {350.0f, 300.0f}, 50.0f},
+        // Beside Use Item: the rope game's hop.
+        {"Jump", {530.0f, 120.0f}, 55.0f},
     };
     return layout;
 }

@@ -31,7 +31,7 @@ namespace {
 
 using engine::GameObject;
 
-constexpr std::string_view kMarkerName = "AILocationSelector";
+constexpr std::string_view kMarkerName = wanderMarkerName;
 constexpr std::string_view kAmbienceName = "Ambience";
 constexpr std::string_view kTapePlayerName = "TapePlayer";
 constexpr float kContactHeight = 8.0f;

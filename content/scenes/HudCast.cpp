@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/Tuning.h"
 #include "content/scenes/CastBuilders.h"
 #include "content/scenes/CastContext.h"
 #include "engine/core/Context.h"
@@ -10,6 +11,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
 #include "game/control/GameControllerScript.h"
+#include "game/menus/InputTypeManager.h"
+#include "game/menus/MobileController.h"
+#include "game/menus/MouseAppearingControllerScript.h"
+#include "game/menus/OnScreenControls.h"
+#include "game/menus/ShowOnStart.h"
 #include "game/player/PlayerScript.h"
 
 namespace game {
@@ -144,6 +150,32 @@ void AddRopeScreen(CastContext& cast) {
     cast.player->jumpRopeScreen = &rope;
 }
 
+/// The simple set is the engine's whole on-screen layout; the full set adds nothing to it.
+void AddTouchModes(CastContext& cast, GameObject& mobile, GameObject& simple, GameObject& pro) {
+    cast.ctx.world.CreateObject("InputTypeManager").AddComponent<InputTypeManager>();
+    auto& modes = mobile.AddComponent<MobileController>();
+    modes.simpleControls = &simple;
+    modes.proControls = &pro;
+    auto& controls = simple.AddComponent<OnScreenControls>();
+    controls.sizes = tuning::touchInterface::sizes;
+    controls.lifts = tuning::touchInterface::lifts;
+    simple.SetActive(false);
+    pro.SetActive(false);
+    // The switch hides its own object as it starts; the game shows it for good from then on.
+    cast.hud->AddComponent<ShowOnStart>().target = &mobile;
+}
+
+/// The "interact" hint, a ring around the reticle, while a door, item or notebook is in reach.
+void AddInteractHint(CastContext& cast, GameObject& hud) {
+    auto& hint =
+        engine::MakePicture(cast.ctx, hud, "InteractHint", {kCentre, {0.0f, 0.0f}, {40.0f, 40.0f}},
+                            cast.assets.Texture("ui_reticle_hint"));
+    hint.gameObject().SetActive(false);
+    auto& look = hud.AddComponent<MouseAppearingControllerScript>();
+    look.MouseCursor = &hint.gameObject();
+    look.playerTransform = &cast.player->gameObject();
+}
+
 /// The touch controls' own canvases; the input modes decide when they show.
 void AddTouchCanvases(CastContext& cast) {
     GameObject& mobile = cast.ctx.world.CreateObject("Mobile");
@@ -154,6 +186,7 @@ void AddTouchCanvases(CastContext& cast) {
     cast.player->mobile1 = &simple.AddComponent<engine::Canvas>();
     cast.player->mobile2 = &pro.AddComponent<engine::Canvas>();
     cast.controller->Mobile = &mobile;
+    AddTouchModes(cast, mobile, simple, pro);
 }
 
 }  // namespace
@@ -167,6 +200,7 @@ void CastHud(CastContext& cast) {
     AddStaminaBar(cast, hud);
     AddStaminaWarning(cast, hud);
     AddNotices(cast, hud);
+    AddInteractHint(cast, hud);
     AddHighScoreNotice(cast);
     AddRopeScreen(cast);
     AddTouchCanvases(cast);

@@ -70,10 +70,11 @@ void Wire(const CastContext& cast, PrincipalScript& principal) {
         principal.wanderer = obrik->wanderer;
         principal.wanderTarget = obrik->wanderTarget;
     }
-    // The bully's own builder finds the same object and script.
-    GameObject& bully = cast.Character(characterNames::bully);
-    principal.bully = &bully;
-    principal.bullyScript = &ComponentOn<BullyScript>(bully);
+    // The bully's own builder made it, before this one.
+    if (GameObject* bully = cast.ctx.world.Find(characterNames::bully)) {
+        principal.bully = bully;
+        principal.bullyScript = bully->GetComponent<BullyScript>();
+    }
 }
 
 }  // namespace

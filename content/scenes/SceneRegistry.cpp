@@ -3,6 +3,7 @@
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/RoomScenes.h"
 #include "content/scenes/SchoolScene.h"
+#include "content/scenes/YouWonScene.h"
 #include "engine/core/Context.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterScenes(engine::Context& ctx) {
     ctx.scenes.Register("GameOver", BuildGameOverScene);
     ctx.scenes.Register("Secret", BuildSecretScene);
     ctx.scenes.Register("TestRoom", BuildTestRoomScene);
+    ctx.scenes.Register("YouWon", BuildYouWonScene);
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@ void BuildSchoolCast(engine::Context& ctx, const LevelMap& map) {
     CastPauseMenu(cast);
     CastHearingTeacher(cast);
     CastRunningTeacher(cast);
+    CastBully(cast);
     CastPrincipal(cast);
     CastReduzu(cast);
     CastMagicStudent(cast);
@@ -28,6 +29,7 @@ void BuildSchoolCast(engine::Context& ctx, const LevelMap& map) {
     CastSchoolRules(cast);
     CastPickups(cast);
     CastLearningGames(cast);
+    CastExitAndBus(cast);
     CastCaptions(cast);
     CastComfort(cast);
     AddDoors(ctx, map);

@@ -165,9 +165,11 @@ void GameApp::CreateServices() {
 
     // Input first, so everything sees this frame's presses; the interface before physics, so
     // a click is handled before the world reacts; the renderer after everything that moves;
+    // the on-screen controls over the interface, just before the renderer draws the overlay;
     // the stores last, after the frame's writes.
-    ctx.systems = {input_.get(), ui_.get(),       physics_.get(), navigation_.get(),
-                   audio_.get(), renderer_.get(), prefs_.get(),   settings_.get()};
+    ctx.systems = {input_.get(),      ui_.get(),    physics_.get(),
+                   navigation_.get(), audio_.get(), touchPainter_.get(),
+                   renderer_.get(),   prefs_.get(), settings_.get()};
     if (options_.dev && !options_.headless) {
         // After the interface, whose keys it must not steal, and before the renderer, which
         // draws the overlay it fills.

@@ -36,6 +36,11 @@ void AudioSource::Inspect(Inspector& in) {
     in.Field("maxDistance", maxDistance);
     in.Field("group", group);
     in.Computed("isPlaying", [this] { return FieldValue{isPlaying()}; });
+    in.Computed("sounding", [this] {
+        FieldList names;
+        for (const std::string& name : soundingClips()) names.items.emplace_back(name);
+        return FieldValue{names};
+    });
     in.Computed(
         "time", [this] { return FieldValue{time()}; },
         [this](const FieldValue& v) {
@@ -107,6 +112,16 @@ void AudioSource::UnPause() {
 
 bool AudioSource::isPlaying() const {
     return !paused_ && (main_.sounding() || !oneShots_.empty());
+}
+
+std::vector<std::string> AudioSource::soundingClips() const {
+    std::vector<std::string> names;
+    if (paused_) return names;
+    if (main_.sounding()) names.push_back(main_.clip->name);
+    for (const AudioVoice& shot : oneShots_) {
+        if (shot.sounding()) names.push_back(shot.clip->name);
+    }
+    return names;
 }
 
 float AudioSource::time() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -58,6 +59,9 @@ public:
     void SetTime(float seconds);
     /// One-shots sounding now.
     int oneShotCount() const { return static_cast<int>(oneShots_.size()); }
+    /// The names of the clip and the one-shots sounding now, the clip first: what a listener
+    /// hears, for tests and scripts.
+    std::vector<std::string> soundingClips() const;
     /// Sounds that reach the device now (0 on the null device).
     int deviceVoiceCount() const;
 

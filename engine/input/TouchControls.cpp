@@ -29,17 +29,21 @@ void TouchControls::ReleaseAll() {
 
 void TouchControls::Layout(Vec2 screen) {
     const Vec2 reference = layout_.reference;
-    const float scale = std::min(screen.x / reference.x, screen.y / reference.y);
+    const float fit = std::min(screen.x / reference.x, screen.y / reference.y);
+    const float scale = fit * placement_.size;
+    const float lift = placement_.lift * fit;
+    const float minimumHalf = placement_.minimumTarget * 0.5f;
     if (layout_.stick) {
         const Vec2 offset = layout_.stick->fromBottomLeft * scale;
-        stick_.Place({offset.x, screen.y - offset.y}, layout_.stick->radius * scale);
+        stick_.Place({offset.x, screen.y - offset.y - lift},
+                     std::max(layout_.stick->radius * scale, minimumHalf));
     }
     turn_.Place({screen.x * 0.5f, 0.0f}, screen);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         const TouchLayout::Button& place = layout_.buttons[i];
         const Vec2 offset = place.fromBottomRight * scale;
-        const float y = offset.y < 0.0f ? -offset.y : screen.y - offset.y;
-        buttons_[i].Place({screen.x - offset.x, y}, place.halfSize * scale);
+        const float y = offset.y < 0.0f ? -offset.y : screen.y - offset.y - lift;
+        buttons_[i].Place({screen.x - offset.x, y}, std::max(place.halfSize * scale, minimumHalf));
     }
 }
 

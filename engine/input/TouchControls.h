@@ -29,6 +29,17 @@ public:
     /// Disabling lets go of every finger the controls hold.
     void SetEnabled(bool enabled);
 
+    /// How big and how high the controls stand: `size` multiplies the layout's scale, `lift`
+    /// [reference px] raises the controls anchored at the bottom, and no stick or button is
+    /// drawn or hit smaller than `minimumTarget` [px] across (a finger's width).
+    struct Placement {
+        float size = 1.0f;
+        float lift = 0.0f;
+        float minimumTarget = 0.0f;
+    };
+    void SetPlacement(Placement placement) { placement_ = placement; }
+    const Placement& placement() const { return placement_; }
+
     /// Answers whether the interface has something to press at a point [px, origin top-left];
     /// a finger landing there is left to the interface (a menu over the controls).
     using InterfaceHitTest = std::function<bool(Vec2)>;
@@ -56,6 +67,7 @@ private:
     void ReleaseAll();
 
     TouchLayout layout_;
+    Placement placement_;
     bool enabled_ = false;
     TouchStick stick_;
     TouchTurnArea turn_;

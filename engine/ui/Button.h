@@ -11,6 +11,7 @@ public:
     std::string_view TypeName() const override { return "Button"; }
     void Inspect(Inspector& in) override;
     void OnPointerClick(Vec2 position) override;
+    void OnSubmit() override { Press(); }
 
     UiEvent onClick;
 

@@ -14,7 +14,13 @@ public:
     GameObject* selected() const { return selected_.get(); }
     void SetSelected(GameObject* object);
 
+    /// Where keyboard or gamepad navigation starts when nothing navigable is selected: the
+    /// current screen's first control.
+    GameObject* firstSelected() const { return firstSelected_.get(); }
+    void SetFirstSelected(GameObject* object) { firstSelected_ = object; }
+
 private:
+    Ref<GameObject> firstSelected_;
     Ref<GameObject> selected_;
     bool selecting_ = false;
 };

@@ -63,6 +63,7 @@ public:
     void OnSelect() override;
     void OnDeselect() override;
     void OnKeys(const InterfaceInput& input) override;
+    bool TakesNavigationKeys() const override { return focused_; }
 
     /// The label that shows the text.
     Ref<Text> textComponent;

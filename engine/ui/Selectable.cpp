@@ -9,6 +9,7 @@ namespace engine {
 void Selectable::InspectSelectable(Inspector& in) {
     in.Field("interactable", interactable);
     in.Field("targetGraphic", targetGraphic);
+    in.Field("navigable", navigable);
     in.Operation("Select", this, &Selectable::Select);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/MoveDirection.h"
 #include "engine/ui/UiComponent.h"
 #include "engine/ui/UiEventHandler.h"
 
@@ -21,6 +22,9 @@ public:
     Vec4 pressedColor{0.784f, 0.784f, 0.784f, 1.0f};
     Vec4 selectedColor{0.96f, 0.96f, 0.96f, 1.0f};
     Vec4 disabledColor{0.784f, 0.784f, 0.784f, 0.5f};
+    /// Keyboard and gamepad navigation may land here; off for a placeholder that only holds
+    /// the selection.
+    bool navigable = true;
 
     bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
     /// Makes this the selected element of the selection system.
@@ -31,6 +35,13 @@ public:
 
     /// This frame's keys, while this element is selected (interface stage).
     virtual void OnKeys(const InterfaceInput& /*input*/) {}
+    /// A navigation step while selected; true when the control used it itself (a slider's
+    /// value), so the selection stays.
+    virtual bool OnMove(MoveDirection /*direction*/) { return false; }
+    /// Return or the gamepad's accept while selected: what a click would do.
+    virtual void OnSubmit() {}
+    /// While true the arrows, Tab and Return are the control's own (a field being edited).
+    virtual bool TakesNavigationKeys() const { return false; }
 
     void OnDisable() override;
     void UpdateVisuals() override;

@@ -106,14 +106,14 @@ void Slider::FollowPointer(Vec2 position) {
     SetNormalizedValue(t);
 }
 
-void Slider::OnKeys(const InterfaceInput& in) {
-    if (!IsInteractable()) return;
+bool Slider::OnMove(MoveDirection direction) {
+    const bool alongX = direction == MoveDirection::Left || direction == MoveDirection::Right;
+    if (!IsInteractable() || alongX != horizontal()) return false;
     const float step = wholeNumbers ? 1.0f : (maxValue - minValue) * 0.1f;
-    const bool more = horizontal() ? in.right : in.up;
-    const bool less = horizontal() ? in.left : in.down;
-    const float sign = reversed() ? -1.0f : 1.0f;
-    if (more) SetValue(value() + sign * step);
-    if (less) SetValue(value() - sign * step);
+    const bool more = direction == MoveDirection::Right || direction == MoveDirection::Up;
+    const float sign = (more ? 1.0f : -1.0f) * (reversed() ? -1.0f : 1.0f);
+    SetValue(value() + sign * step);
+    return true;
 }
 
 }  // namespace engine

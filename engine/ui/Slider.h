@@ -24,7 +24,8 @@ public:
     void UpdateVisuals() override;
     void OnPointerDown(Vec2 position) override;
     void OnDrag(Vec2 position) override;
-    void OnKeys(const InterfaceInput& input) override;
+    /// Steps along its own axis: 1 with whole numbers, else a tenth of the range.
+    bool OnMove(MoveDirection direction) override;
 
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;

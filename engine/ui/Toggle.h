@@ -20,6 +20,7 @@ public:
     void OnDisable() override;
     void UpdateVisuals() override;
     void OnPointerClick(Vec2 position) override;
+    void OnSubmit() override { OnPointerClick({}); }
 
     /// Shown while on (the check mark).
     Ref<Graphic> graphic;

@@ -6,6 +6,7 @@
 #include "engine/core/Context.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiDispatch.h"
+#include "engine/ui/UiNavigation.h"
 #include "engine/ui/UiPainter.h"
 
 namespace engine {
@@ -147,13 +148,68 @@ void UiSystem::PointerUp(const std::vector<GameObject*>& chain) {
 
 void UiSystem::SendKeys() {
     GameObject* selected = eventSystem_.selected();
-    if (selected == nullptr || !selected->activeInHierarchy()) return;
     std::vector<Selectable*> targets;
-    for (const auto& c : selected->components()) {
-        if (auto* s = dynamic_cast<Selectable*>(c.get()); s != nullptr && s->isActiveAndEnabled())
-            targets.push_back(s);
+    if (selected != nullptr && selected->activeInHierarchy()) {
+        for (const auto& c : selected->components()) {
+            if (auto* s = dynamic_cast<Selectable*>(c.get());
+                s != nullptr && s->isActiveAndEnabled())
+                targets.push_back(s);
+        }
     }
-    for (Selectable* s : targets) s->OnKeys(input_);
+    bool ownKeys = false;
+    for (Selectable* s : targets) {
+        ownKeys = ownKeys || s->TakesNavigationKeys();
+        s->OnKeys(input_);
+    }
+    if (ownKeys) return;
+    if (input_.tab) SelectNextInOrder(input_.shiftHeld);
+    if (input_.up) Navigate(MoveDirection::Up);
+    if (input_.down) Navigate(MoveDirection::Down);
+    if (input_.left) Navigate(MoveDirection::Left);
+    if (input_.right) Navigate(MoveDirection::Right);
+    if (input_.submit) SubmitSelected();
+}
+
+Selectable* UiSystem::SelectedNavigable() const {
+    GameObject* selected = eventSystem_.selected();
+    if (selected == nullptr) return nullptr;
+    auto* s = Live<Selectable>(selected);
+    return s != nullptr && Navigable(*s) ? s : nullptr;
+}
+
+bool UiSystem::SelectFirst() {
+    Relayout();
+    GameObject* first = eventSystem_.firstSelected();
+    auto* s = Live<Selectable>(first);
+    if (s == nullptr || !Navigable(*s)) s = FindSelectableInOrder(layout_, nullptr, false);
+    if (s == nullptr) return false;
+    s->Select();
+    return true;
+}
+
+bool UiSystem::Navigate(MoveDirection direction) {
+    Selectable* current = SelectedNavigable();
+    if (current == nullptr) return SelectFirst();
+    if (current->OnMove(direction)) return true;
+    Relayout();
+    Selectable* next = FindSelectableInDirection(layout_, current->gameObject(), direction);
+    if (next == nullptr) return false;
+    next->Select();
+    return true;
+}
+
+bool UiSystem::SelectNextInOrder(bool backwards) {
+    Selectable* current = SelectedNavigable();
+    if (current == nullptr) return SelectFirst();
+    Relayout();
+    Selectable* next = FindSelectableInOrder(layout_, &current->gameObject(), backwards);
+    if (next == nullptr || next == current) return false;
+    next->Select();
+    return true;
+}
+
+void UiSystem::SubmitSelected() {
+    if (Selectable* current = SelectedNavigable()) current->OnSubmit();
 }
 
 void UiSystem::Render() {

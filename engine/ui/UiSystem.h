@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/MoveDirection.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSettings.h"
@@ -22,6 +23,7 @@ namespace engine {
 class Canvas;
 class Context;
 class GameObject;
+class Selectable;
 
 /// The retained interface: canvases of elements over the 3D view. In the interface stage it
 /// takes the frame's pointer and keys (clicks, hover, focus, typing into the focused field);
@@ -63,6 +65,18 @@ public:
     std::optional<InputField::KeyboardType> onScreenKeyboard() const;
     /// Tab: focus moves to the next (or previous) field in drawing order.
     void FocusNextField(InputField& from, bool backwards);
+
+    // Keyboard and gamepad navigation. The interface stage runs them for the arrows, Tab
+    // (Shift+Tab) and Return; a game calls them for its gamepad. From nothing navigable
+    // selected, any step lands on the event system's first selected control (or the first in
+    // drawing order).
+    /// The selected control takes the step itself (a slider), or the selection moves to the
+    /// nearest control that way. True when something happened.
+    bool Navigate(MoveDirection direction);
+    /// The next control in drawing order.
+    bool SelectNextInOrder(bool backwards);
+    /// What a click would do to the selected control.
+    void SubmitSelected();
     const UiLayout& layout() const { return layout_; }
 
     void Register(Canvas& canvas);
@@ -76,6 +90,8 @@ private:
     void PointerDown(const std::vector<GameObject*>& chain);
     void PointerUp(const std::vector<GameObject*>& chain);
     void SendKeys();
+    Selectable* SelectedNavigable() const;
+    bool SelectFirst();
 
     Context& context_;
     FontLibrary fonts_;

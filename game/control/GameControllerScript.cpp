@@ -14,6 +14,7 @@
 #include "game/control/BootsSlide.h"
 #include "game/control/CeilingFlip.h"
 #include "game/control/EndingMotions.h"
+#include "game/control/EndingSequence.h"
 #include "game/control/GameOverCountdown.h"
 #include "game/control/ItemInventory.h"
 #include "game/control/ItemUse.h"
@@ -158,6 +159,7 @@ void GameControllerScript::Inspect(engine::Inspector& in) {
     in.Operation("DecreaseItemSelection", this, &GameControllerScript::DecreaseItemSelection);
     in.Operation("UpdateItemSelection", this, &GameControllerScript::UpdateItemSelection);
     in.Operation("UpdateItemName", this, &GameControllerScript::UpdateItemName);
+    in.Operation("DespawnCrafters", this, &GameControllerScript::DespawnCrafters);
 }
 
 void GameControllerScript::Start() {
@@ -329,6 +331,14 @@ void GameControllerScript::UpdateItemName() {
 
 engine::Routine GameControllerScript::BootAnimation() {
     return BootsSlide::Run(*this);
+}
+
+engine::Routine GameControllerScript::Ending() {
+    return EndingSequence::Play(*this);
+}
+
+void GameControllerScript::DespawnCrafters() {
+    EndingSequence::DespawnCrafters(*this);
 }
 
 std::string GameControllerScript::ItemName(int id) const {

@@ -38,8 +38,8 @@ class PlaytimeScript;
 ///
 /// The component holds the data and the operations others call; the behaviour lives in one
 /// helper per concern (ProgressCounters, PhaseSteps, LearningState, PauseState, PointerLock,
-/// GameOverCountdown, ItemInventory, ItemUse, BootsSlide, EndingMotions), each working on these
-/// fields in place.
+/// GameOverCountdown, ItemInventory, ItemUse, BootsSlide, EndingMotions, EndingSequence), each
+/// working on these fields in place.
 class GameControllerScript : public engine::Component {
 public:
     /// Every slot picture and name is indexed by item id 0..10; 0 is an empty slot.
@@ -215,6 +215,11 @@ public:
     /// The boots picture's slide, started by the boots.
     engine::Routine BootAnimation();
 
+    /// The ending; it runs on whichever component starts it.
+    engine::Routine Ending();
+    /// Takes the crafters out of the game: they have caught the player.
+    void DespawnCrafters();
+
     bool gamePausedNow() const { return gamePaused; }
     bool learningActiveNow() const { return learningActive; }
     float gameOverDelayNow() const { return gameOverDelay; }
@@ -223,6 +228,7 @@ public:
 
 private:
     friend class EndingMotions;
+    friend class EndingSequence;
     friend class GameOverCountdown;
     friend class ItemInventory;
     friend class ItemUse;

@@ -44,7 +44,7 @@ void GameOverCountdown::ShowNewHighScore(int highBooks) {
 
 void GameOverCountdown::StoreScores(int highBooks) {
     engine::PrefsStore* prefs = gc_.context().prefs;
-    if (!gc_.IsEndless() || prefs == nullptr) return;
+    if (!gc_.IsEndless()) return;
     if (gc_.notebooks > highBooks) prefs->SetInt("HighBooks", gc_.notebooks);
     prefs->SetInt("CurrentBooks", gc_.notebooks);
 }

@@ -33,11 +33,15 @@ void GameOverScript::Start() {
     chance = context().random.Range(1.0f, 99.0f);
     if (image == nullptr) return;
     if (chance < kRareBelow) {
-        const int i = engine::RoundHalfEvenToInt(context().random.Range(0.0f, 4.0f));
+        const int i = PictureIndex(context().random.Range(0.0f, 4.0f));
         image->sprite = images[static_cast<std::size_t>(i)];
     } else {
         image->sprite = rare;
     }
+}
+
+int GameOverScript::PictureIndex(float draw) {
+    return engine::RoundHalfEvenToInt(draw);
 }
 
 void GameOverScript::Update() {

@@ -30,6 +30,10 @@ public:
     void Start() override;
     void Update() override;
 
+    /// Which of the five pictures a draw from 0 to 4 shows: rounded, halves to even, so the
+    /// first and last come up half as often as the others.
+    static int PictureIndex(float draw);
+
 private:
     void ShowRare();
 };

@@ -34,7 +34,8 @@ void CameraScript::Start() {
 void CameraScript::Update() {
     const engine::Input* input = context().input;
     if (ps && ps->jumpRope) {
-        StepJump(context().time.deltaTime(), input->GetKeyDown(engine::Key::Space));
+        // "Jump" is the Space key, and the pad's and the touch screen's own jump.
+        StepJump(context().time.deltaTime(), input->GetButtonDown("Jump"));
         return;
     }
     const bool behind = input->GetButton("Look Behind");

@@ -40,6 +40,9 @@ inline constexpr float runningTeacherSpeedUpPerPaper = 1.0f;
 inline constexpr float principalFinaleSpeed = 17.0f;
 /// What each schoolwork of the finale adds to the running teacher's and the principal's agents.
 inline constexpr float finaleSpeedUp = 0.5f;
+/// Vureruvi roams at a walk and runs at a player it sees.
+inline constexpr float vureruviWanderSpeed = 15.0f;
+inline constexpr float vureruviChaseSpeed = 20.0f;
 /// The walk and run the effects restore when they end: the scene's player must start there.
 inline constexpr float restoredWalkSpeed = 10.0f;
 inline constexpr float restoredRunSpeed = 16.0f;
@@ -76,6 +79,10 @@ inline constexpr float bullyMinDistance = 20.0f;
 inline constexpr float bullyRaise = 5.0f;
 /// The crafters show themselves only when the player is at least this far from them.
 inline constexpr float craftersShowDistance = 60.0f;
+/// Vureruvi sees the player no farther than this.
+inline constexpr float vureruviSight = 80.0f;
+/// Vureruvi stands this far back along its facing when a rope game starts.
+inline constexpr float vureruviStandBack = 10.0f;
 
 // How loud a noise is to the hearing teacher: it follows a noise at least as loud as the one
 // it follows now.
@@ -140,5 +147,27 @@ inline constexpr int hallWanderPoints = 16;
 inline constexpr int gates = 4;
 /// Learning-game notebooks of endless mode, each with its own game.
 inline constexpr int endlessNotebooks = 6;
+
+// The interaction hint over what the centre of the view rests on [units, from the player to
+// the object, inclusive]. The hint's own reach: opening and picking up have theirs.
+
+inline constexpr float doorHintDistance = 15.0f;
+inline constexpr float itemHintDistance = 10.0f;
+inline constexpr float notebookHintDistance = 10.0f;
+
+// The rope game [s unless said].
+
+/// Vureruvi's rest during a rope game and after it: no sight, no new game.
+inline constexpr float ropeCoolDown = 15.0f;
+/// From the start of a game to its first swing.
+inline constexpr float ropeReady = 1.0f;
+/// From a swing's start to its judgement.
+inline constexpr float ropeSwing = 1.0f;
+/// The camera's hop must be above this when the rope comes [units].
+inline constexpr float ropeClearance = 0.2f;
+inline constexpr float ropePauseAfterJump = 0.5f;
+inline constexpr float ropePauseAfterMiss = 2.0f;
+/// Good jumps in a row that end the game.
+inline constexpr int ropeJumps = 5;
 
 }  // namespace game::rules

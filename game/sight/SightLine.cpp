@@ -17,4 +17,9 @@ bool SeesPlayer(engine::Context& ctx, engine::Vec3 eye, engine::Vec3 direction) 
     return hit && hit->gameObject != nullptr && hit->gameObject->CompareTag("Player");
 }
 
+bool CharacterSeesPlayer(engine::Context& ctx, engine::Vec3 feet, engine::Vec3 player) {
+    constexpr engine::Vec3 kEyeRaise{0.0f, 2.0f, 0.0f};
+    return SeesPlayer(ctx, feet + kEyeRaise, player - feet);
+}
+
 }  // namespace game

@@ -25,4 +25,8 @@ std::optional<engine::RaycastHit> SightRay(engine::Context& ctx, engine::Vec3 ey
 /// The sight ray's first hit is tagged "Player".
 bool SeesPlayer(engine::Context& ctx, engine::Vec3 eye, engine::Vec3 direction);
 
+/// A character standing at `feet` looks towards the player's position: the ray leaves from
+/// 2 above its feet, clear of the floor it stands on.
+bool CharacterSeesPlayer(engine::Context& ctx, engine::Vec3 feet, engine::Vec3 player);
+
 }  // namespace game

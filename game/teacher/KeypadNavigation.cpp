@@ -1,4 +1,5 @@
 #include "game/teacher/KeypadNavigation.h"
+#include "game/menus/MenuInputs.h"
 
 #include <algorithm>
 
@@ -17,10 +18,10 @@ namespace {
 /// This frame's direction from the gamepad's pad, y up.
 engine::Vec2 Direction(const engine::Input& input) {
     engine::Vec2 step{0.0f};
-    if (input.GetButtonDown("Navigate Left")) step.x -= 1.0f;
-    if (input.GetButtonDown("Navigate Right")) step.x += 1.0f;
-    if (input.GetButtonDown("Navigate Up")) step.y += 1.0f;
-    if (input.GetButtonDown("Navigate Down")) step.y -= 1.0f;
+    if (input.GetButtonDown(menus::padLeft)) step.x -= 1.0f;
+    if (input.GetButtonDown(menus::padRight)) step.x += 1.0f;
+    if (input.GetButtonDown(menus::padUp)) step.y += 1.0f;
+    if (input.GetButtonDown(menus::padDown)) step.y -= 1.0f;
     return step;
 }
 
@@ -49,7 +50,7 @@ void KeypadNavigation::Update() {
         return;
     }
     const int selected = SelectedIndex();
-    if (selected >= 0 && input->GetButtonDown("Submit")) {
+    if (selected >= 0 && input->GetButtonDown(menus::padSubmit)) {
         keys[static_cast<std::size_t>(selected)]->Press();
     }
 }

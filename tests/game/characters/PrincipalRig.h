@@ -53,6 +53,7 @@ struct PrincipalRig {
         cast.controllerObject = &controllerObject;
         cast.controller = gc;
         CastPlayer(cast);
+        CastBully(cast);
         CastPrincipal(cast);
         player = cast.player;
         principal = gc->principal->GetComponent<PrincipalScript>();

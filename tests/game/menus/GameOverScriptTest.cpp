@@ -71,5 +71,14 @@ TEST_F(GameOver, TheRareScreenTurnsRedAndEndsTheApplication) {
     EXPECT_EQ(ctx_.scenes.activeSceneName(), "GameOver");
 }
 
+// Halves go to the even neighbour, so the end pictures come up half as often.
+TEST(GameOverPicture, RoundsHalvesToEven) {
+    const struct {
+        float draw;
+        int index;
+    } cases[] = {{0.0f, 0}, {0.5f, 0}, {0.51f, 1}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {4.0f, 4}};
+    for (const auto& c : cases) EXPECT_EQ(GameOverScript::PictureIndex(c.draw), c.index) << c.draw;
+}
+
 }  // namespace
 }  // namespace game

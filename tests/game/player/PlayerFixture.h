@@ -48,6 +48,8 @@ public:
         player->staminaBar = bar;
         magic = &ctx.world.CreateObject("MagicStudent").AddComponent<MagicStudentHelper>();
         player->msh = magic;
+        // Only the throw cool-down that detention sets is read here; the student stays still.
+        magic->SetEnabled(false);
         ctx.world.EndConstruction();
     }
 

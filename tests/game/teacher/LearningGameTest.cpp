@@ -294,19 +294,19 @@ TEST(LearningGame, AGamepadWalksTheKeypadAndThePointerGivesTheSelectionBack) {
         t.scene.Frame();
     };
     EXPECT_EQ(selected(), "PlayerAnswer");
-    tap("Navigate Down");
+    tap("Menu Down");
     EXPECT_EQ(selected(), "Key_1");
-    tap("Navigate Right");
-    tap("Navigate Down");
+    tap("Menu Right");
+    tap("Menu Down");
     EXPECT_EQ(selected(), "Key_5");
     tap("Submit");
     EXPECT_EQ(t.Answer(), "5");
     // Down to 0 and the OK under it, and back up to 0.
-    tap("Navigate Down");
-    tap("Navigate Down");
-    tap("Navigate Down");
+    tap("Menu Down");
+    tap("Menu Down");
+    tap("Menu Down");
     EXPECT_EQ(selected(), "OK");
-    tap("Navigate Up");
+    tap("Menu Up");
     EXPECT_EQ(selected(), "Key_0");
     t.scene.device.MovePointer({100.0f, 100.0f});
     t.scene.Frame();

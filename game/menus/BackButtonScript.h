@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+/// A menu button that hides a screen when clicked.
+class BackButtonScript : public engine::Component {
+public:
+    std::string_view TypeName() const override { return "BackButtonScript"; }
+    void Inspect(engine::Inspector& in) override;
+    /// Takes the button on its own object and listens to its clicks.
+    void Start() override;
+
+    void CloseScreen();
+
+    engine::Ref<engine::Button> button;
+    engine::Ref<engine::GameObject> screen;
+};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "game/menus/NoKeyboardScript.h"
+
+namespace game {
+
+void NoKeyboardScript::Start() {
+    keyboardType = KeyboardType::None;
+    engine::InputField::Start();
+}
+
+}  // namespace game
