@@ -89,11 +89,14 @@ struct Sun {
 };
 inline constexpr Sun sunsetSun{{20.0f, 90.0f, 0.0f}, {1.0f, 0.75f, 0.45f, 1.0f}, 0.6f};
 // The finale flashes one of these every 0.3 s: alarm colours, none dark enough to hide a hall.
+// Safe for photosensitive players: no saturated red (red is under 55% of every colour), and
+// their relative luminances lie within 0.45 +- 0.025, so a change from any one to any other
+// is far below the 0.1 that counts as a flash; the change is in hue, not in brightness.
 inline constexpr std::array<glm::vec4, 4> finaleColours{{
-    {1.0f, 0.2f, 0.2f, 1.0f},
-    {0.3f, 0.3f, 1.0f, 1.0f},
-    {1.0f, 0.9f, 0.2f, 1.0f},
-    {0.9f, 0.3f, 1.0f, 1.0f},
+    {1.0f, 0.62f, 0.3f, 1.0f},
+    {0.78f, 0.6f, 1.0f, 1.0f},
+    {0.42f, 0.76f, 0.8f, 1.0f},
+    {1.0f, 0.55f, 0.72f, 1.0f},
 }};
 }  // namespace controller
 

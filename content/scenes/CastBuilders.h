@@ -57,5 +57,11 @@ void CastPickups(CastContext& cast);
 void CastLearningGames(CastContext& cast);
 /// The main exit's trigger, which starts the ending, and the bus, which ends a won game.
 void CastExitAndBus(CastContext& cast);
+/// "Captions": the words of every voice line and of the sounds that warn of danger, with the
+/// side a threat comes from. After the camera, whose view gives the sides.
+void CastCaptions(CastContext& cast);
+/// The player's comfort settings on "Game Controller": the gliding light of "Reduce flashing",
+/// the pause on focus loss, the field of view and the volumes.
+void CastComfort(CastContext& cast);
 
 }  // namespace game

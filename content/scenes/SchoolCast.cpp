@@ -30,6 +30,8 @@ void BuildSchoolCast(engine::Context& ctx, const LevelMap& map) {
     CastPickups(cast);
     CastLearningGames(cast);
     CastExitAndBus(cast);
+    CastCaptions(cast);
+    CastComfort(cast);
     AddDoors(ctx, map);
     AddSchoolwork(ctx, map);
 }

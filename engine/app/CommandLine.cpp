@@ -32,6 +32,23 @@ std::optional<Int> ReadInteger(const std::string& text) {
 
 using Setter = std::function<std::string(LaunchOptions&, const std::string&)>;
 
+/// Beyond any display made, and small enough that the interface still fits.
+constexpr int kSmallestWindow = 160;
+constexpr int kLargestWindow = 16384;
+
+Setter WindowSize(std::optional<int> LaunchOptions::*field, const std::string& name) {
+    return [field, name](LaunchOptions& o, const std::string& v) -> std::string {
+        const auto n = ReadInteger<int>(v);
+        if (!n || *n < kSmallestWindow || *n > kLargestWindow) {
+            return name + " takes a whole number of pixels from " +
+                   std::to_string(kSmallestWindow) + " to " + std::to_string(kLargestWindow) +
+                   ", not \"" + v + "\"";
+        }
+        o.*field = *n;
+        return {};
+    };
+}
+
 /// Each option that takes a value, with its check. An empty return means the value is good.
 const std::map<std::string, Setter>& ValueOptions() {
     static const std::map<std::string, Setter> options = {
@@ -50,6 +67,8 @@ const std::map<std::string, Setter>& ValueOptions() {
              o.frames = *n;
              return {};
          }},
+        {"--width", WindowSize(&LaunchOptions::width, "--width")},
+        {"--height", WindowSize(&LaunchOptions::height, "--height")},
         {"--dt",
          [](LaunchOptions& o, const std::string& v) -> std::string {
              const auto s = ReadDouble(v);
@@ -234,16 +253,19 @@ std::string CommandLine::Usage() const {
         UsageLine("--render", "with --headless: draw offscreen, so screenshots work") +
         UsageLine("--fullscreen", "start full screen (F11 or Alt+Enter toggles)") +
         UsageLine("--windowed", "start in a window (the default)") +
+        UsageLine("--width PX", "the window's width for this run (default 1280)") +
+        UsageLine("--height PX", "the window's height for this run (default 720)") +
         UsageLine("--no-vsync", "do not wait for the display's vertical sync") +
         UsageLine("--dev", "the developer's console (backquote) and overlay (F3)") +
-        UsageLine("--seconds S", "stop after S seconds of frame time") +
-        UsageLine("--frames N", "stop after N frames") +
+        UsageLine("--seconds S",
+                  "stop after S seconds of frame time (a window then prints its frame times)") +
+        UsageLine("--frames N", "stop after N frames (a window then prints its frame times)") +
         UsageLine("--dt SECONDS", "frame time of a headless run (default 0.0166667)") +
         UsageLine("--seed N",
                   "seed of the game's random generator (default: the clock; 0 "
                   "headless)") +
         UsageLine("--prefs-dir DIR",
-                  "keep the preferences in DIR (default "
+                  "keep the preferences and settings in DIR (default "
                   "$XDG_CONFIG_HOME/" +
                       game_.name + ")") +
         UsageLine("--scene NAME", "start in scene NAME instead of the first one");

@@ -4,13 +4,13 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <vector>
 
 #include "engine/app/AppAutomationHost.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/DevConsole.h"
+#include "engine/app/FrameTimeStats.h"
 #include "engine/app/PrefsBinding.h"
 #include "engine/app/SdlSession.h"
 #include "engine/app/TouchControlsPainter.h"
@@ -23,6 +23,8 @@
 #include "engine/nav/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/SettingsStore.h"
+#include "engine/prefs/XdgDirectories.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
 
@@ -32,17 +34,6 @@ namespace {
 
 constexpr int kReferenceWidth = 1280;
 constexpr int kReferenceHeight = 720;
-
-/// $XDG_CACHE_HOME/GAME, else ~/.cache/GAME; empty when neither is known.
-std::filesystem::path CacheDirectory(const std::string& game) {
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && xdg[0] == '/') {
-        return std::filesystem::path(xdg) / game;
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
-        return std::filesystem::path(home) / ".cache" / game;
-    }
-    return {};
-}
 
 /// A windowed game deals different problems every launch; a headless run stays reproducible.
 std::uint64_t ChooseSeed(const LaunchOptions& options) {
@@ -76,6 +67,8 @@ GameApp::~GameApp() {
     input_.reset();
     assets_.reset();
     if (prefs_) prefs_->Save();
+    if (settings_) settings_->Save();
+    settings_.reset();
     prefs_.reset();
     context_.reset();
     window_.reset();
@@ -103,8 +96,10 @@ bool GameApp::LoadReplay() {
 bool GameApp::OpenDisplay() {
     if (options_.headless && !options_.render) return true;
     WindowOptions wo;
-    wo.width = kReferenceWidth;
-    wo.height = kReferenceHeight;
+    // A headless run keeps the reference size, so pixel-measured rays and screenshots agree
+    // from run to run; --width and --height size a window.
+    wo.width = options_.headless ? kReferenceWidth : options_.width.value_or(kReferenceWidth);
+    wo.height = options_.headless ? kReferenceHeight : options_.height.value_or(kReferenceHeight);
     wo.fullscreen = options_.fullscreen && !options_.headless;
     wo.vsync = options_.vsync;
     wo.offscreen = options_.headless;
@@ -126,11 +121,15 @@ void GameApp::CreateServices() {
     // A replay runs on the prefs it was recorded with, in memory: the stored ones (the player's
     // own, without --prefs-dir) are neither read nor written.
     const auto prefsDir = replay_                     ? std::filesystem::path{}
-                          : options_.prefsDir.empty() ? PrefsStore::DefaultDirectory()
+                          : options_.prefsDir.empty() ? XdgDirectories::Config(definition_.name)
                                                       : options_.prefsDir;
     prefs_ = std::make_unique<PrefsStore>(prefsDir, ctx.log);
     prefs_->AttachClock(ctx.time);
     ctx.prefs = prefs_.get();
+    // The player's comfort settings sit beside the prefs; a replay plays on the defaults.
+    settings_ = std::make_unique<SettingsStore>(prefsDir, ctx.log);
+    settings_->AttachClock(ctx.time);
+    ctx.settings = settings_.get();
 
     const auto assetDir = AssetLibrary::Locate(executableDir_);
     if (assetDir.empty()) {
@@ -150,7 +149,7 @@ void GameApp::CreateServices() {
     ctx.navigation = navigation_.get();
     // A windowed game keeps built navigation meshes between runs; a headless run builds its
     // own, so no test depends on what an earlier one left behind.
-    if (!options_.headless) navigation_->SetCacheDirectory(CacheDirectory(definition_.name));
+    if (!options_.headless) navigation_->SetCacheDirectory(XdgDirectories::Cache(definition_.name));
     AudioSettings audioSettings;
     // A headless run is silent by design, so it says nothing about a missing sound card.
     audioSettings.nullDevice = options_.headless;
@@ -167,9 +166,16 @@ void GameApp::CreateServices() {
     // Input first, so everything sees this frame's presses; the interface before physics, so
     // a click is handled before the world reacts; the renderer after everything that moves;
     // the on-screen controls over the interface, just before the renderer draws the overlay;
-    // the prefs store last, after the frame's writes.
-    ctx.systems = {input_.get(), ui_.get(),           physics_.get(),  navigation_.get(),
-                   audio_.get(), touchPainter_.get(), renderer_.get(), prefs_.get()};
+    // the stores last, after the frame's writes.
+    ctx.systems = {input_.get(),      ui_.get(),    physics_.get(),
+                   navigation_.get(), audio_.get(), touchPainter_.get(),
+                   renderer_.get(),   prefs_.get(), settings_.get()};
+    if (options_.dev && !options_.headless) {
+        // After the interface, whose keys it must not steal, and before the renderer, which
+        // draws the overlay it fills.
+        console_ = std::make_unique<DevConsole>(ctx, *input_, *ui_, *prefs_, definition_);
+        ctx.systems.insert(ctx.systems.begin() + 2, console_.get());
+    }
 }
 
 bool GameApp::LoadFirstScene() {
@@ -236,12 +242,21 @@ void GameApp::PumpEvents() {
     }
 }
 
+bool GameApp::WindowedRunDone(std::int64_t frames, double seconds) const {
+    if (options_.frames && frames >= *options_.frames) return true;
+    return options_.seconds && seconds >= *options_.seconds;
+}
+
 int GameApp::RunWindowed() {
     Context& ctx = *context_;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     double frameTime = 1.0 / 60.0;  // the first frame has no measured time
-    while (!window_->quitRequested() && !ctx.scenes.quitRequested()) {
+    std::int64_t frames = 0;
+    double elapsed = 0.0;
+    FrameTimeStats stats;
+    while (!window_->quitRequested() && !ctx.scenes.quitRequested() &&
+           !WindowedRunDone(frames, elapsed)) {
         PumpEvents();
         ctx.screenWidth = window_->drawableWidth();
         ctx.screenHeight = window_->drawableHeight();
@@ -251,7 +266,12 @@ int GameApp::RunWindowed() {
         const auto now = Clock::now();
         frameTime = std::chrono::duration<double>(now - last).count();
         last = now;
+        ++frames;
+        elapsed += frameTime;
+        stats.Add(frameTime);
     }
+    // A timed run is a measurement: its figures go where a benchmark script reads them.
+    if (options_.frames || options_.seconds) std::printf("%s\n", stats.Summary().c_str());
     return 0;
 }
 
@@ -261,6 +281,7 @@ int GameApp::Run() {
     if (!LoadFirstScene()) return 2;
     const int code = options_.headless ? RunHeadless() : RunWindowed();
     prefs_->Save();
+    settings_->Save();
     return code;
 }
 

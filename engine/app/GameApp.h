@@ -21,6 +21,7 @@ class PhysicsWorld;
 class PrefsStore;
 class Renderer;
 class SdlSession;
+class SettingsStore;
 class TouchControlsPainter;
 class UiSystem;
 class Window;
@@ -49,6 +50,8 @@ private:
     bool LoadFirstScene();
     int RunHeadless();
     int RunWindowed();
+    /// --frames or --seconds has been reached in a window.
+    bool WindowedRunDone(std::int64_t frames, double seconds) const;
     void PumpEvents();
 
     LaunchOptions options_;
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<Context> context_;
     std::unique_ptr<PrefsStore> prefs_;
+    std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<AssetLibrary> assets_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<UiSystem> ui_;

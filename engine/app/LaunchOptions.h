@@ -14,9 +14,14 @@ struct LaunchOptions {
     /// A headless run that draws offscreen (screenshots).
     bool render = false;
     bool fullscreen = false;
+    /// --width / --height: the window's size for this run [px]; the default is 1280x720.
+    std::optional<int> width;
+    std::optional<int> height;
     bool vsync = true;
     /// The developer's console (backquote) and overlay (F3).
     bool dev = false;
+    /// End the run after this much frame time [s] or this many frames; a window then prints
+    /// its frame-time figures.
     std::optional<double> seconds;
     std::optional<std::int64_t> frames;
     /// Frame time of a headless run [s].

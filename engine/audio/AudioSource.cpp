@@ -77,8 +77,10 @@ void AudioSource::Play() {
     main_ = AudioVoice{};
     if (!clip) return;
     main_.clip = clip;
-    if (AudioSystem* s = System()) main_.serial = s->NextSerial();
+    AudioSystem* s = System();
+    main_.serial = s->NextSerial();
     StartVoice(main_);
+    s->ReportStart(*this, *clip, false);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
@@ -86,9 +88,12 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
     AudioVoice voice;
     voice.clip = std::move(oneShot);
     voice.volumeScale = Finite(volumeScale, 0.0f);
-    if (AudioSystem* s = System()) voice.serial = s->ClaimOneShot(*this);
+    AudioSystem* s = System();
+    voice.serial = s->ClaimOneShot(*this);
     StartVoice(voice);
+    const AudioClip& started = *voice.clip;
     oneShots_.push_back(std::move(voice));
+    s->ReportStart(*this, started, true);
 }
 
 void AudioSource::Stop() {

@@ -77,6 +77,20 @@ void AudioSystem::Unregister(AudioSource& source) {
     std::erase_if(oneShots_, [&](const OneShotClaim& c) { return c.source == &source; });
 }
 
+int AudioSystem::AddSoundStartListener(SoundStartListener listener) {
+    startListeners_.emplace_back(++nextListenerHandle_, std::move(listener));
+    return nextListenerHandle_;
+}
+
+void AudioSystem::RemoveSoundStartListener(int handle) {
+    std::erase_if(startListeners_, [handle](const auto& entry) { return entry.first == handle; });
+}
+
+void AudioSystem::ReportStart(AudioSource& source, const AudioClip& clip, bool oneShot) const {
+    const SoundStart start{clip, source, oneShot};
+    for (const auto& entry : startListeners_) entry.second(start);
+}
+
 void AudioSystem::Register(AudioListener& listener) {
     if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end()) {
         listeners_.push_back(&listener);

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioGroup.h"
 #include "engine/audio/AudioSettings.h"
+#include "engine/audio/SoundStart.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
 
@@ -58,6 +60,13 @@ public:
     /// A device source playing `clip`; null on the null device or when the device is out of them.
     std::unique_ptr<AlSource> OpenOutput(AudioClip& clip);
 
+    /// Calls `listener` for every sound a source starts, from then on, on the null device too.
+    /// The handle removes it; a listener must not add or remove listeners from the call.
+    int AddSoundStartListener(SoundStartListener listener);
+    void RemoveSoundStartListener(int handle);
+    /// Used by AudioSource when it starts `clip`.
+    void ReportStart(AudioSource& source, const AudioClip& clip, bool oneShot) const;
+
 private:
     struct OneShotClaim {
         AudioSource* source;
@@ -74,6 +83,8 @@ private:
     std::vector<AudioListener*> listeners_;
     std::deque<OneShotClaim> oneShots_;
     std::uint64_t serial_ = 0;
+    std::vector<std::pair<int, SoundStartListener>> startListeners_;
+    int nextListenerHandle_ = 0;
     float master_ = 1.0f;
     float music_ = 1.0f;
     float effects_ = 1.0f;

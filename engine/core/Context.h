@@ -21,6 +21,7 @@ class NavigationWorld;
 class PhysicsWorld;
 class PrefsStore;
 class Renderer;
+class SettingsStore;
 class UiSystem;
 
 /// Everything one running game owns: clocks, randomness, objects, routines, scenes, and the
@@ -42,6 +43,8 @@ public:
     SceneManager scenes{*this};
 
     Service<PrefsStore> prefs;
+    /// The player's comfort and accessibility settings, in a file of their own beside the prefs.
+    Service<SettingsStore> settings;
     Service<PhysicsWorld> physics;
     Service<NavigationWorld> navigation;
     Service<Renderer> renderer;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Context.h"
 #include "engine/input/Gamepads.h"
@@ -80,6 +81,8 @@ void Input::PollInput() {
     pendingText_.clear();
     LatchAnyKey();
     LatchInterface(primary);
+    focused_ = pendingFocused_;
+    focusLost_ = std::exchange(pendingFocusLost_, false);
 }
 
 const Touch* Input::TrackPrimaryFinger() {
@@ -381,6 +384,14 @@ void Input::ReleaseAll() {
     for (PressLatch& b : scriptedButtons_) b.Release();
 }
 
+void Input::FeedFocus(bool focused) {
+    if (!focused) {
+        ReleaseAll();
+        pendingFocusLost_ = true;
+    }
+    pendingFocused_ = focused;
+}
+
 void Input::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
@@ -403,7 +414,14 @@ void Input::HandleEvent(const SDL_Event& event) {
             HandleFingerEvent(event);
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FeedFocus(false);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) FeedFocus(true);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            FeedFocus(false);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            FeedFocus(true);
             break;
         default:
             gamepads_->HandleEvent(event);

@@ -123,6 +123,15 @@ public:
     bool FeedScriptedAxis(std::string_view name, float value);
     /// Lets go of every key, button and finger (the window lost the focus).
     void ReleaseAll();
+    /// The window gained or lost the keyboard focus, or the app went to the background or came
+    /// back; a loss also lets go of everything held.
+    void FeedFocus(bool focused);
+
+    /// Whether the window has the focus and the app is in the foreground, as of this frame.
+    bool hasFocus() const { return focused_; }
+    /// The focus went away since the last frame (even if it has come back since), for exactly
+    /// one frame: what a game pauses on.
+    bool focusLost() const { return focusLost_; }
 
     /// The pointer as of the latest event [px, origin top-left].
     Vec2 pointerBetweenFrames() const { return mouse_.currentPosition(); }
@@ -164,6 +173,11 @@ private:
     bool anyKey_ = false;
     bool anyKeyDown_ = false;
     InterfaceInput interface_;
+
+    bool pendingFocused_ = true;
+    bool pendingFocusLost_ = false;
+    bool focused_ = true;
+    bool focusLost_ = false;
 
     bool simulateMouseWithTouches_ = true;
     std::optional<std::int64_t> primaryFinger_;

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <sstream>
@@ -195,25 +194,15 @@ std::string ErrnoText(int error) {
 
 }  // namespace
 
-PrefsStore::PrefsStore(std::filesystem::path directory, Log& log)
+PrefsStore::PrefsStore(std::filesystem::path directory, Log& log, std::string fileName)
     : directory_(std::move(directory)), log_(log) {
     if (directory_.empty()) return;
-    file_ = directory_ / kFileName;
+    file_ = directory_ / fileName;
     Load();
 }
 
 PrefsStore::~PrefsStore() {
     Save();
-}
-
-std::filesystem::path PrefsStore::DefaultDirectory() {
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && xdg[0] == '/') {
-        return std::filesystem::path(xdg) / "chalkdust";
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
-        return std::filesystem::path(home) / ".config" / "chalkdust";
-    }
-    return {};
 }
 
 int PrefsStore::GetInt(const std::string& key, int fallback) const {

@@ -26,15 +26,12 @@ public:
     using Value = std::variant<int, float, std::string>;
     static constexpr const char* kFileName = "prefs";
 
-    /// Opens `directory`/prefs; the directory is created on the first save. An empty path keeps
-    /// everything in memory.
-    PrefsStore(std::filesystem::path directory, Log& log);
+    /// Opens `directory`/`fileName`; the directory is created on the first save. An empty path
+    /// keeps everything in memory.
+    PrefsStore(std::filesystem::path directory, Log& log, std::string fileName = kFileName);
     ~PrefsStore() override;
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
-
-    /// The default directory: $XDG_CONFIG_HOME/chalkdust, else ~/.config/chalkdust.
-    static std::filesystem::path DefaultDirectory();
 
     /// Missing keys, and keys stored with another type, read 0, 0.0 or "".
     int GetInt(const std::string& key, int fallback = 0) const;

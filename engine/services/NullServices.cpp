@@ -7,6 +7,7 @@
 #include "engine/nav/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/SettingsStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
 
@@ -27,6 +28,7 @@ void Fill(Service<T>& slot, std::unique_ptr<T>& owner, Make make) {
 NullServices::NullServices(Context& ctx) {
     // An empty directory keeps the prefs in memory and gives an asset library without files.
     Fill(ctx.prefs, prefs_, [&] { return std::make_unique<PrefsStore>("", ctx.log); });
+    Fill(ctx.settings, settings_, [&] { return std::make_unique<SettingsStore>("", ctx.log); });
     Fill(ctx.physics, physics_, [&] { return std::make_unique<PhysicsWorld>(ctx); });
     Fill(ctx.navigation, navigation_, [&] { return std::make_unique<NavigationWorld>(ctx); });
     Fill(ctx.renderer, renderer_, [&] { return std::make_unique<Renderer>(ctx); });

@@ -12,11 +12,12 @@ class NavigationWorld;
 class PhysicsWorld;
 class PrefsStore;
 class Renderer;
+class SettingsStore;
 class UiSystem;
 
 /// Gives a Context a working stand-in for every service nobody gave it, so code never tests a
-/// service for presence: prefs kept in memory, silent audio on its own clock, an empty asset
-/// library that hands out its fallbacks, input with no bindings, an empty interface, physics
+/// service for presence: prefs and settings kept in memory, silent audio on its own clock, an empty
+/// asset library that hands out its fallbacks, input with no bindings, an empty interface, physics
 /// and navigation worlds with nothing in them, and a renderer that never draws. None of them
 /// joins the frame's systems. Construct it after the services a test gives and right after
 /// the Context, so it outlives every use; the stand-ins stay in the Context until it goes.
@@ -29,6 +30,7 @@ public:
 
 private:
     std::unique_ptr<PrefsStore> prefs_;
+    std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<NavigationWorld> navigation_;
     std::unique_ptr<Renderer> renderer_;

@@ -39,6 +39,11 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(r.options.scene, "School");
     EXPECT_EQ(r.options.prefValues.at("CurrentMode"), "endless");
     EXPECT_FALSE(Parse({"--headless", "--frames", "1"}).options.seed) << "the clock decides";
+    const auto window = Parse({"--width", "800", "--height=600", "--frames", "120"});
+    ASSERT_EQ(window.outcome, Outcome::Run) << window.error;
+    EXPECT_EQ(window.options.width, 800);
+    EXPECT_EQ(window.options.height, 600);
+    EXPECT_EQ(window.options.frames, 120) << "a window ends after its frames too";
 }
 
 TEST(CommandLine, TheGamesOwnOptionsAreNamedInTheUsage) {
@@ -70,6 +75,8 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
         {{"--frames", std::string(10000, '9')}, "whole number"},
         {{"--headless", "--script", "--prefs-dir", "/tmp/p"}, "--script needs a value, not the"},
         {{"--headless", "--frames", "--dev"}, "--frames needs a value"},
+        {{"--width", "wide"}, "--width takes a whole number of pixels"},
+        {{"--height", "20"}, "from 160 to 16384"},
     };
     for (const Case& c : cases) {
         const auto r = Parse(c.args);

@@ -1,0 +1,60 @@
+#pragma once
+
+namespace engine {
+class SettingsStore;
+}
+
+namespace game {
+
+/// The player's comfort and accessibility settings as the game reads them, each with its
+/// default and range. The defaults leave the game as its rules make it, except the two that
+/// players expect without asking: captions on, and pausing when the window loses the focus.
+/// A stored value out of range is brought into it; one of the wrong type reads as the default.
+class GameSettings {
+public:
+    // The keys of the settings file; the options screens write the same names.
+    static constexpr const char* kCaptions = "Captions";
+    static constexpr const char* kCaptionScale = "CaptionScale";
+    static constexpr const char* kCaptionBackground = "CaptionBackground";
+    static constexpr const char* kReduceFlashing = "ReduceFlashing";
+    static constexpr const char* kPauseOnFocusLoss = "PauseOnFocusLoss";
+    static constexpr const char* kFieldOfView = "FieldOfView";
+    static constexpr const char* kMasterVolume = "MasterVolume";
+    static constexpr const char* kMusicVolume = "MusicVolume";
+    static constexpr const char* kEffectsVolume = "EffectsVolume";
+
+    /// The game's own look: the camera's 60 degrees.
+    static constexpr float kDefaultFieldOfView = 60.0f;
+    static constexpr float kLeastFieldOfView = 50.0f;
+    static constexpr float kMostFieldOfView = 100.0f;
+    /// Captions from three quarters to twice their normal size.
+    static constexpr float kLeastCaptionScale = 0.75f;
+    static constexpr float kMostCaptionScale = 2.0f;
+    /// A dark box that keeps white words readable on any wall, and lets the hall show through.
+    static constexpr float kDefaultCaptionBackground = 0.6f;
+
+    explicit GameSettings(const engine::SettingsStore& store) : store_(store) {}
+
+    bool captions() const;
+    /// [Limits: 0.75..2]
+    float captionScale() const;
+    /// Opacity of the box behind the captions: 0 none, 1 solid black. [Limits: 0..1]
+    float captionBackground() const;
+    /// The finale's light glides from colour to colour instead of switching.
+    bool reduceFlashing() const;
+    bool pauseOnFocusLoss() const;
+    /// Vertical field of view [degrees] [Limits: 50..100]
+    float fieldOfView() const;
+    /// [Limits: 0..1] each.
+    float masterVolume() const;
+    float musicVolume() const;
+    float effectsVolume() const;
+
+private:
+    bool Flag(const char* key, bool fallback) const;
+    float Number(const char* key, float fallback, float least, float most) const;
+
+    const engine::SettingsStore& store_;
+};
+
+}  // namespace game
