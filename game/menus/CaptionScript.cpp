@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +23,9 @@ constexpr float kBehindDegrees = 135.0f;
 // A source this much placed in the world has a side; a flat one (music, a voice in the
 // player's ear) has none.
 constexpr float kPlacedBlend = 0.5f;
+// A placed sound that reaches the listener fainter than this (about -32 dB, the far end of a
+// long hall) is not heard over the game, so it gets no caption either.
+constexpr float kFaintestGain = 0.025f;
 // The box reaches a little past the words, which average about this share of the em in
 // DejaVu Sans.
 constexpr float kLetterWidth = 0.56f;
@@ -50,7 +56,19 @@ void CaptionScript::OnDisable() {
     Draw(false);
 }
 
+bool CaptionScript::Audible(const engine::AudioSource& source) const {
+    const engine::GameObject* ear = view.get();
+    if (ear == nullptr || source.spatialBlend < kPlacedBlend) return true;
+    // The inverse-distance fall-off the audio system applies, clamped to the source's range.
+    const float reference = std::max(source.minDistance, 0.001f);
+    const float distance =
+        std::clamp(glm::distance(ear->transform().position(), source.transform().position()),
+                   reference, std::max(source.maxDistance, reference));
+    return reference / distance >= kFaintestGain;
+}
+
 void CaptionScript::Heard(const engine::SoundStart& start) {
+    if (!Audible(start.source)) return;
     std::optional<SoundCaption> caption = table.Find(start.clip.name, *context().assets);
     if (!caption) return;
     const double now = context().time.unscaledTime();

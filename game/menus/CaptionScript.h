@@ -53,6 +53,8 @@ private:
     };
 
     void Heard(const engine::SoundStart& start);
+    /// Whether a placed source is loud enough where the listener is to be heard at all.
+    bool Audible(const engine::AudioSource& source) const;
     std::string LineOf(const Shown& shown) const;
     bool StillShown(const Shown& shown, double now) const;
     void Draw(bool on);

@@ -102,6 +102,21 @@ TEST_F(Captions, AThreatSaysWhichSideItComesFromAsSeenByTheCamera) {
     EXPECT_EQ(BottomLine(), "Teacher (right): [ruler slap]");
 }
 
+TEST_F(Captions, APlacedSoundTooFaintToHearGetsNone) {
+    // The fall-off is 1 / distance from a minimum distance of 1: 40 units is the faintest heard.
+    SourceAt({0.0f, 0.0f, 41.0f}).PlayOneShot(Clip("snd_slap", 0.2f));
+    engine::RunFrame(ctx_, kFrame);
+    EXPECT_TRUE(captions_->ShownLines().empty());
+    SourceAt({0.0f, 0.0f, 39.0f}).PlayOneShot(Clip("snd_slap", 0.2f));
+    engine::RunFrame(ctx_, kFrame);
+    EXPECT_EQ(BottomLine(), "Teacher (ahead): [ruler slap]");
+    engine::AudioSource& flat = SourceAt({0.0f, 0.0f, 400.0f});
+    flat.spatialBlend = 0.0f;
+    flat.PlayOneShot(Clip("snd_switch", 0.2f));
+    engine::RunFrame(ctx_, kFrame);
+    EXPECT_EQ(BottomLine(), "[switch clicks]") << "a flat sound is heard everywhere";
+}
+
 TEST_F(Captions, VoicesComeFromTheAssetTableAndFlatSoundsHaveNoSide) {
     engine::AudioSource& voice = SourceAt({0.0f, 0.0f, -5.0f});
     voice.PlayOneShot(Clip("vo_bully_taunt_1", 0.5f));
