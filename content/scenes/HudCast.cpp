@@ -122,7 +122,7 @@ void AddNotices(CastContext& cast, GameObject& hud) {
     cast.controller->boots = boots.gameObject().GetComponent<engine::RectTransform>();
 
     auto& tie = engine::MakePicture(cast.ctx, hud, "RopeTie", {kCentre, {0.0f, 0.0f}, kFullScreen},
-                                    cast.assets.Texture("ui_rope_overlay"));
+                                    cast.assets.Texture("ui_tied"));
     tie.gameObject().SetActive(false);
     cast.player->ropeTie = &tie.gameObject();
 
