@@ -14,7 +14,7 @@ namespace game {
 
 namespace {
 
-constexpr size_t kMaxErrors = 20;
+constexpr size_t kMaxReadErrors = 20;
 // A map is a few kilobytes; anything much larger is not one.
 constexpr size_t kMaxBytes = 4 * 1024 * 1024;
 
@@ -221,7 +221,7 @@ void MapReader::ReadLegendLine(const LineTokens& tokens, int number) {
 void MapReader::ReadObjectLine(const LineTokens& tokens, int number) {
     auto parsed = ObjectLineParser::Parse(tokens, number, map_.fileName);
     if (auto* error = std::get_if<MapError>(&parsed)) {
-        if (errors_.size() < kMaxErrors) errors_.push_back(std::move(*error));
+        if (errors_.size() < kMaxReadErrors) errors_.push_back(std::move(*error));
         return;
     }
     map_.objects.push_back(std::move(std::get<PlacedObject>(parsed)));
@@ -278,7 +278,7 @@ void MapReader::CheckPoint(const PlacedObject& object, glm::vec2 point, std::str
 }
 
 void MapReader::Fail(SourcePos pos, std::string message) {
-    if (errors_.size() >= kMaxErrors) return;
+    if (errors_.size() >= kMaxReadErrors) return;
     errors_.push_back(MapError{map_.fileName, pos, std::move(message)});
 }
 

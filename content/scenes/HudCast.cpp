@@ -28,7 +28,7 @@ using engine::Vec2;
 
 constexpr Vec2 kBottomLeft{0.0f, 0.0f};
 constexpr Vec2 kTopLeft{0.0f, 1.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
+using engine::kCentre;
 // The slots sit under the top-right corner where the marker's fixed positions point.
 constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr Vec2 kSlotSize{46.0f, 46.0f};

@@ -44,7 +44,7 @@ using engine::Vec4;
 
 // Over the HUD and the touch controls, like a task: the game stands still behind it.
 constexpr int kSortingOrder = 50;
-constexpr Vec2 kCentre{0.5f, 0.5f};
+using engine::kCentre;
 const Vec4 kChalk{0.95f, 0.95f, 0.9f, 1.0f};
 const Vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
 const Vec4 kAnswerBoard{0.12f, 0.2f, 0.16f, 1.0f};

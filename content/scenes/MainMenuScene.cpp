@@ -29,7 +29,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
+using engine::kCentre;
 
 /// Every screen of the main menu, so screens can link to each other.
 struct MenuScreens {

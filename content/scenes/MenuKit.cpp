@@ -31,7 +31,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
+using engine::kCentre;
 constexpr Vec2 kEntrySize{320.0f, 60.0f};
 // Chalk on the board-green buttons, the board behind the screens.
 constexpr engine::Vec4 kChalk{0.95f, 0.95f, 0.88f, 1.0f};

@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 
-constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+using engine::kCentre;
 constexpr engine::Vec2 kButtonSize{360.0f, 60.0f};
 // Over the HUD and the rope screen.
 constexpr int kPauseSortingOrder = 10;

@@ -33,7 +33,7 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr float kContactHeight = 8.0f;
-constexpr Vec2 kCentre{0.5f, 0.5f};
+using engine::kCentre;
 constexpr Vec2 kRopeSize{768.0f, 384.0f};
 constexpr Vec2 kRopeAt{0.0f, -40.0f};
 // The rope's four pictures, from over the head to the feet, in the order a swing shows them.

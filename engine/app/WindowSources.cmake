@@ -6,4 +6,6 @@ if(NOT TARGET chalkdust_window)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/Window.cpp
     PUBLIC_LIBS chalkdust_render
     PRIVATE_LIBS SDL2::SDL2)
+  # Its SDL handles live in an anonymous namespace, which GCC flags inside a unity file.
+  set_target_properties(chalkdust_window PROPERTIES UNITY_BUILD OFF)
 endif()

@@ -24,10 +24,6 @@ namespace {
 
 using StepResult = std::variant<PathResolver::Cursor, ResolvedPath, PathError>;
 
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
 std::string JoinNames(const std::vector<std::string>& names) {
     std::string text;
     for (const std::string& n : names) text += (text.empty() ? "" : ", ") + n;

@@ -30,10 +30,6 @@ bool ChangesTheGame(const std::string& name) {
            name != "echo" && name != "wait" && name != "frames" && name != "quit";
 }
 
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
 }  // namespace
 
 ScriptRunner::ScriptRunner(Context& context, AutomationHost& host, RunSettings settings,

@@ -54,10 +54,6 @@ const CommandShape* Find(std::string_view name) {
     return nullptr;
 }
 
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
 std::optional<std::string> CheckArg(Arg kind, const std::string& text) {
     if (kind == Arg::Any) return std::nullopt;
     const std::optional<double> number = ParseNumber(text);

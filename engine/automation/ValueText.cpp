@@ -282,4 +282,8 @@ std::vector<FieldValue> GuessValues(std::string_view text, const ObjectLookup& f
     return guesses;
 }
 
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
 }  // namespace engine

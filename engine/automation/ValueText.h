@@ -14,6 +14,9 @@ namespace engine {
 /// Looks an object up by name for a reference value; null when there is none.
 using ObjectLookup = std::function<GameObject*(std::string_view name)>;
 
+/// `text` between double quotes, as messages name what a script wrote.
+std::string Quoted(std::string_view text);
+
 /// A number as scripts write it: decimal or scientific ("1E+07"), an optional sign, and the
 /// words NumberText prints for the non-finite ("Infinity", "-Infinity", "NaN").
 std::optional<double> ParseNumber(std::string_view text);

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+/// The anchor at a parent's centre, where most interface elements hang.
+inline constexpr Vec2 kCentre{0.5f, 0.5f};
+
 class Button;
 class Context;
 class GameObject;

@@ -19,7 +19,6 @@ namespace game {
 namespace {
 // Within this of its spot it lets go [units].
 constexpr float kSpotReach = 5.0f;
-constexpr float kRetargetCoolDown = 1.0f;
 }  // namespace
 
 void AgentTest::Inspect(engine::Inspector& in) {
@@ -66,7 +65,7 @@ void AgentTest::GoToSpot() {
     const auto& place = places[static_cast<std::size_t>(spot)];
     if (agent && Wired(*this, place, "places"))
         agent->SetDestination(place->transform().position());
-    coolDown = kRetargetCoolDown;
+    coolDown = rules::retargetCoolDown;
     numberPoint = spot;
 }
 

@@ -30,7 +30,7 @@ constexpr float kLeaveDistance = 120.0f;
 constexpr float kSightDistance = 30.0f;
 /// Each sight of the player counts as bullying for this long [s].
 constexpr float kBullyingTime = 10.0f;
-constexpr engine::Vec3 kEyeRaise{0.0f, 4.0f, 0.0f};
+constexpr engine::Vec3 kBullyEyeRaise{0.0f, 4.0f, 0.0f};
 /// Leaving sinks it this far under the floor, out of sight and out of the way.
 constexpr engine::Vec3 kSink{0.0f, -20.0f, 0.0f};
 /// Hall points drawn before a school without a far enough one is given up on for a second.
@@ -86,7 +86,7 @@ bool BullyScript::SeesPlayer() {
     if (!active || !Wired(*this, player, "player")) return false;
     const engine::Vec3 from = transform().position();
     const engine::Vec3 toPlayer = player->transform().position() - from;
-    return game::SeesPlayer(context(), from + kEyeRaise, toPlayer) &&
+    return game::SeesPlayer(context(), from + kBullyEyeRaise, toPlayer) &&
            glm::length(toPlayer) <= kSightDistance;
 }
 

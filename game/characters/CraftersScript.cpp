@@ -32,7 +32,6 @@ constexpr float kChaseAcceleration = 60.0f;
 constexpr float kFleeShowTime = 3.0f;
 /// It shows itself near the end of its walk ...
 constexpr float kNearDestination = 20.0f;
-constexpr engine::Vec3 kEyeRaise{0.0f, 2.0f, 0.0f};
 
 }  // namespace
 

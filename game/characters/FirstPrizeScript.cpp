@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "game/TickDown.h"
 #include "game/Wiring.h"
+#include "game/rules/GameRules.h"
 #include "game/sight/SightLine.h"
 #include "game/teacher/AILocationSelectorScript.h"
 
@@ -22,12 +23,10 @@ namespace {
 // Facing its path this closely, it drives [degrees].
 constexpr float kFacingTolerance = 5.0f;
 constexpr float kSpinSpeed = 180.0f;  // degrees per second
-constexpr float kRetargetCoolDown = 1.0f;
 // A sighting holds the chase on for this long after the player slips away [s].
 constexpr float kSightingCoolDown = 0.5f;
 constexpr float kBrakeReturn = 1.0f;
 // Nearly stopped, and this close to where it was going: time for a new place.
-constexpr float kStoppedSpeed = 1.0f;
 constexpr float kArrivedDistance = 5.0f;
 // 0 to 9 rounded halves to even: 0 comes out once in 18 draws.
 constexpr float kRemarkDraw = 9.0f;
@@ -62,7 +61,7 @@ void FirstPrizeScript::Inspect(engine::Inspector& in) {
 void FirstPrizeScript::Start() {
     agent = gameObject().GetComponent<engine::NavMeshAgent>();
     // Set before the first wander, so a game never opens with a remark.
-    coolDown = kRetargetCoolDown;
+    coolDown = rules::retargetCoolDown;
     Wander();
 }
 
@@ -150,7 +149,7 @@ void FirstPrizeScript::PlayerHidden() {
 
 bool FirstPrizeScript::StoppedNearDestination() const {
     if (!agent) return false;
-    return glm::length(agent->velocity()) <= kStoppedSpeed &&
+    return glm::length(agent->velocity()) <= rules::standingSpeed &&
            glm::distance(transform().position(), agent->destination()) < kArrivedDistance;
 }
 
@@ -176,7 +175,7 @@ void FirstPrizeScript::Wander() {
     hugAnnounced = false;
     const bool remark = engine::RoundHalfEvenToInt(context().random.Range(0.0f, kRemarkDraw)) == 0;
     if (remark && coolDown <= 0.0f) Say(aud_Random);
-    coolDown = kRetargetCoolDown;
+    coolDown = rules::retargetCoolDown;
 }
 
 void FirstPrizeScript::TargetPlayer() {

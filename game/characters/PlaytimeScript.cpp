@@ -19,7 +19,6 @@ namespace {
 constexpr float kWanderCoolDown = 1.0f;
 constexpr float kSightCoolDown = 0.2f;
 /// At or below this speed Vureruvi has arrived, or is stuck [units/s].
-constexpr float kStoppedSpeed = 1.0f;
 constexpr const char* kDisappointed = "disappointed";
 }  // namespace
 
@@ -98,7 +97,8 @@ void PlaytimeScript::LookAndMove() {
         // A lost player is given up.
         playerSeen = false;
         Wander();
-    } else if (agent && glm::length(agent->velocity()) <= kStoppedSpeed && coolDown <= 0.0f) {
+    } else if (agent && glm::length(agent->velocity()) <= rules::standingSpeed &&
+               coolDown <= 0.0f) {
         Wander();
     }
     jumpRopeStarted = false;

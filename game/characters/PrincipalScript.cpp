@@ -36,7 +36,6 @@ constexpr float kDetentionCoolDown = 5.0f;
 constexpr float kDetentionNoise = 8.0f;
 constexpr int kLastDetention = PrincipalScript::kLockTimes - 1;
 /// The agent stands on the floor; it looks from about a player's chest.
-constexpr engine::Vec3 kEyeRaise{0.0f, 2.0f, 0.0f};
 constexpr std::string_view kOfficeTrigger = "Office Trigger";
 constexpr std::string_view kBullyName = "Dar o Dodav";
 

@@ -6,21 +6,19 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "game/TickDown.h"
 #include "game/Wiring.h"
+#include "game/rules/GameRules.h"
 #include "game/teacher/AILocationSelectorScript.h"
 
 namespace game {
 
-namespace {
-constexpr float kRetargetCoolDown = 1.0f;
-constexpr float kStoppedSpeed = 1.0f;
-}  // namespace
+namespace {}  // namespace
 
 void Roaming::Wander() const {
     if (Wired(owner, wanderer, "wanderer")) wanderer->GetNewTarget();
     if (agent && Wired(owner, wanderTarget, "wanderTarget")) {
         agent->SetDestination(wanderTarget->transform().position());
     }
-    coolDown = kRetargetCoolDown;
+    coolDown = rules::retargetCoolDown;
 }
 
 void Roaming::CountDown(float dt) const {
@@ -29,7 +27,7 @@ void Roaming::CountDown(float dt) const {
 
 void Roaming::Step() const {
     if (!agent) return;
-    if (glm::length(agent->velocity()) <= kStoppedSpeed && coolDown <= 0.0f) Wander();
+    if (glm::length(agent->velocity()) <= rules::standingSpeed && coolDown <= 0.0f) Wander();
 }
 
 }  // namespace game

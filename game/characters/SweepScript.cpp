@@ -23,7 +23,7 @@ constexpr float kLongestWait = 180.0f;
 /// A new destination waits this long for the agent to get going [s].
 constexpr float kWanderCoolDown = 1.0f;
 /// Slower than this [units/s] counts as standing.
-constexpr float kStoppedSpeed = 0.1f;
+constexpr float kSweeperStandingSpeed = 0.1f;
 
 }  // namespace
 
@@ -72,7 +72,7 @@ void SweepScript::FixedUpdate() {
 }
 
 bool SweepScript::Stopped() const {
-    return agent && glm::length(agent->velocity()) <= kStoppedSpeed;
+    return agent && glm::length(agent->velocity()) <= kSweeperStandingSpeed;
 }
 
 void SweepScript::Wander() {

@@ -11,7 +11,7 @@
 namespace game {
 
 namespace {
-constexpr float kShortestDirection = 0.00001f;
+constexpr float kShortestMove = 0.00001f;
 
 float Axis(const engine::Input* input, std::string_view name) {
     return input->GetAxis(name);
@@ -63,7 +63,7 @@ void PlayerMovement::Move() {
                              transform().forward() * Axis(input, "Forward");
     const float deflection = glm::length(direction);
     sensitivity = std::min(deflection, 1.0f);
-    direction = deflection > kShortestDirection ? direction / deflection : engine::Vec3{0.0f};
+    direction = deflection > kShortestMove ? direction / deflection : engine::Vec3{0.0f};
     if (cc) cc->Move(speed * direction * sensitivity * context().time.deltaTime());
 }
 

@@ -137,6 +137,13 @@ inline constexpr float learningGameCloseDelay = 5.0f;
 /// Problems in one learning game.
 inline constexpr int learningGameProblems = 3;
 
+// Roaming.
+
+/// A roaming character picks a new destination at most this often while it stands [s].
+inline constexpr float retargetCoolDown = 1.0f;
+/// Below this speed a roaming character counts as standing [units/s].
+inline constexpr float standingSpeed = 1.0f;
+
 // Counts.
 
 /// Notebooks of a story game, and schoolworks of its finale.

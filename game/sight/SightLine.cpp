@@ -18,7 +18,6 @@ bool SeesPlayer(engine::Context& ctx, engine::Vec3 eye, engine::Vec3 direction) 
 }
 
 bool CharacterSeesPlayer(engine::Context& ctx, engine::Vec3 feet, engine::Vec3 player) {
-    constexpr engine::Vec3 kEyeRaise{0.0f, 2.0f, 0.0f};
     return SeesPlayer(ctx, feet + kEyeRaise, player - feet);
 }
 

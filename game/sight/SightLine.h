@@ -11,6 +11,9 @@ class Context;
 
 namespace game {
 
+/// Characters look from this far above their feet.
+inline constexpr engine::Vec3 kEyeRaise{0.0f, 2.0f, 0.0f};
+
 /// Layers a character's sight ray meets: the level (0), the player's capsule (8) and doors (9).
 /// Character bodies and items never hide the player.
 inline constexpr std::uint32_t kSightLayers = 769;

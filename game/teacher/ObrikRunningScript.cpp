@@ -16,7 +16,6 @@ namespace game {
 namespace {
 constexpr float kWriteSeconds = 2.0f;
 constexpr float kArrivalDistance = 5.0f;
-constexpr float kRetargetCoolDown = 1.0f;
 }  // namespace
 
 void ObrikRunningScript::Inspect(engine::Inspector& in) {
@@ -49,7 +48,7 @@ void ObrikRunningScript::Start() {
 
 void ObrikRunningScript::TargetPlayer() {
     if (agent && player) agent->SetDestination(player->transform().position());
-    coolDown = kRetargetCoolDown;
+    coolDown = rules::retargetCoolDown;
 }
 
 void ObrikRunningScript::RunTowardsThePaper(engine::Ref<engine::GameObject> paperPos,

@@ -12,19 +12,18 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/Animator.h"
+#include "game/rules/GameRules.h"
 #include "game/sight/SightLine.h"
 #include "game/teacher/AILocationSelectorScript.h"
 
 namespace game {
 
 namespace {
-constexpr float kRetargetCoolDown = 1.0f;
 constexpr float kTempAngerDecay = 0.02f;  // per second
 constexpr float kLeastAnger = 0.5f;
 constexpr float kLongestWait = 3.0f;
 // Within 0.00001 units of the last slap's place counts as not having moved.
 constexpr float kStillSquared = 1e-10f;
-constexpr engine::Vec3 kEyeRaise{0.0f, 2.0f, 0.0f};
 // Long enough to feel, short enough to stay one thump per slap.
 constexpr float kRumbleSeconds = 0.15f;
 }  // namespace
@@ -161,13 +160,13 @@ void ObrikScript::RumbleNearPlayer() {
 void ObrikScript::Wander() {
     if (wanderer) wanderer->GetNewTarget();
     if (agent && wanderTarget) agent->SetDestination(wanderTarget->transform().position());
-    coolDown = kRetargetCoolDown;
+    coolDown = rules::retargetCoolDown;
     currentPriority = 0.0f;
 }
 
 void ObrikScript::TargetPlayer() {
     if (agent && player) agent->SetDestination(player->transform().position());
-    coolDown = kRetargetCoolDown;
+    coolDown = rules::retargetCoolDown;
     currentPriority = 0.0f;
 }
 

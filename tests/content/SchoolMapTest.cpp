@@ -8,22 +8,17 @@
 #include "content/levels/MapReader.h"
 #include "content/levels/MapValidator.h"
 #include "game/rules/GameRules.h"
+#include "tests/content/MapFixtures.h"
 
 namespace game {
 namespace {
-
-std::string Describe(const std::vector<MapError>& errors) {
-    std::string text;
-    for (const auto& error : errors) text += error.Format() + "\n";
-    return text;
-}
 
 // Reads the copy the build puts beside the game, so the copy step is covered too.
 class SchoolMap : public ::testing::Test {
 protected:
     void SetUp() override {
         result_ = MapReader::ReadFile(std::string(CHALKDUST_LEVELS_DIR) + "/school.map");
-        ASSERT_TRUE(result_.map.has_value()) << Describe(result_.errors);
+        ASSERT_TRUE(result_.map.has_value()) << testing::Describe(result_.errors);
     }
     const LevelMap& Map() const { return *result_.map; }
 
@@ -32,7 +27,7 @@ protected:
 
 TEST_F(SchoolMap, LoadsAndKeepsEveryPromise) {
     const auto problems = MapValidator::Validate(Map());
-    EXPECT_TRUE(problems.empty()) << Describe(problems);
+    EXPECT_TRUE(problems.empty()) << testing::Describe(problems);
 }
 
 const Room* RoomUnder(const LevelMap& map, glm::vec3 p) {

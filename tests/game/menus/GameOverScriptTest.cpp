@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-constexpr float kFrame = 0.1f;
+constexpr float kOverFrame = 0.1f;
 
 class GameOver : public ::testing::Test {
 protected:
@@ -29,11 +29,12 @@ protected:
         });
         ctx_.scenes.Register("MainMenu", [](engine::Context&) {});
         ctx_.scenes.LoadNow("GameOver");
-        engine::RunFrame(ctx_, kFrame);  // Start draws the chance and the picture
+        engine::RunFrame(ctx_, kOverFrame);  // Start draws the chance and the picture
     }
 
     void RunSeconds(float seconds) {
-        for (float t = 0.0f; t < seconds - 1e-4f; t += kFrame) engine::RunFrame(ctx_, kFrame);
+        for (float t = 0.0f; t < seconds - 1e-4f; t += kOverFrame)
+            engine::RunFrame(ctx_, kOverFrame);
     }
 
     engine::Context ctx_{7};

@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-constexpr double kFrame = 0.1;
+constexpr double kWinFrame = 0.1;
 
 // The game's own winning screen, as the bus loads it.
 TEST(YouWon, TheWinningScreenEndsTheApplicationAfterTenSeconds) {
@@ -16,10 +16,10 @@ TEST(YouWon, TheWinningScreenEndsTheApplicationAfterTenSeconds) {
     engine::NullServices ctxServices{ctx};
     RegisterScenes(ctx);
     ctx.scenes.LoadNow("YouWon");
-    for (int frame = 0; frame < 99; ++frame) engine::RunFrame(ctx, kFrame);
+    for (int frame = 0; frame < 99; ++frame) engine::RunFrame(ctx, kWinFrame);
     EXPECT_FALSE(ctx.scenes.quitRequested()) << "9.9 s";
-    engine::RunFrame(ctx, kFrame);
-    engine::RunFrame(ctx, kFrame);
+    engine::RunFrame(ctx, kWinFrame);
+    engine::RunFrame(ctx, kWinFrame);
     EXPECT_TRUE(ctx.scenes.quitRequested());
 }
 
