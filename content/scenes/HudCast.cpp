@@ -23,7 +23,6 @@ namespace game {
 namespace {
 
 using engine::GameObject;
-using engine::UiPlace;
 using engine::Vec2;
 
 constexpr Vec2 kBottomLeft{0.0f, 0.0f};

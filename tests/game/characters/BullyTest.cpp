@@ -175,9 +175,9 @@ TEST_F(BullyFixture, TakesFromTheMiddleSlotAboutHalfTheTime) {
         for (std::size_t slot = 0; slot < 3; ++slot) taken[slot] += gc->item[slot] == 0;
     }
     EXPECT_EQ(taken[0] + taken[1] + taken[2], kSeeds) << "one item each time";
-    EXPECT_NEAR(taken[1], kSeeds / 2, 40);
-    EXPECT_NEAR(taken[0], kSeeds / 4, 35);
-    EXPECT_NEAR(taken[2], kSeeds / 4, 35);
+    EXPECT_NEAR(taken[1], kSeeds / 2.0, 40);
+    EXPECT_NEAR(taken[0], kSeeds / 4.0, 35);
+    EXPECT_NEAR(taken[2], kSeeds / 4.0, 35);
 }
 
 TEST_F(BullyFixture, EmptyPocketsAreRefusedAndItStays) {

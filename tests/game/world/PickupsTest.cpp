@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kKeys = 3;
 constexpr int kQuarter = 5;
-constexpr int kTape = 6;
 
 /// A pickup as the school lays it out, at `position`, with its own PickupScript.
 engine::GameObject& Pickup(ItemRig& rig, const std::string& name, engine::Vec3 position) {
