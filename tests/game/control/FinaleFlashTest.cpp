@@ -116,9 +116,12 @@ protected:
     void TearDown() override {
         if (window_) window_->MakeCurrent();
         gc_ = nullptr;
-        ctx_.reset();  // objects free their GPU resources while the context is current
+        // Objects free their GPU resources while the GL context is current and the renderer
+        // still stands; the renderer then leaves the Context, which goes last.
+        ctx_->world.DestroyAll();
         renderer_.reset();
         services_.reset();
+        ctx_.reset();
     }
 
     void Build() {
