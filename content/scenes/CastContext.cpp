@@ -5,18 +5,14 @@
 #include "content/Tuning.h"
 #include "content/levels/CharacterNames.h"
 #include "content/levels/LevelMap.h"
+#include "content/scenes/CastParts.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 
 namespace game {
 
 engine::GameObject* CastContext::Level(std::string_view name) const {
-    engine::GameObject* found = ctx.world.Find(name);
-    if (found == nullptr) {
-        ctx.log.Warning("school cast: no object \"" + std::string(name) +
-                        "\" in the level; its references stay empty");
-    }
-    return found;
+    return FindInLevel(ctx, name, "school cast", "its references stay empty");
 }
 
 engine::GameObject& CastContext::LevelOrNew(std::string_view name) const {

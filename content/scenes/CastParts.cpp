@@ -13,6 +13,16 @@
 
 namespace game {
 
+engine::GameObject* FindInLevel(engine::Context& ctx, std::string_view name, std::string_view who,
+                                std::string_view without) {
+    engine::GameObject* found = ctx.world.Find(name);
+    if (found == nullptr) {
+        ctx.log.Warning(std::string(who) + ": no object \"" + std::string(name) +
+                        "\" in the level; " + std::string(without));
+    }
+    return found;
+}
+
 engine::AudioSource& FlatSource(engine::GameObject& object, std::shared_ptr<engine::AudioClip> clip,
                                 bool loop, engine::AudioGroup group) {
     auto& source = object.AddComponent<engine::AudioSource>();

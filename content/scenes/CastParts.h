@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 
 namespace engine {
+class Context;
 class CapsuleCollider;
 class NavMeshAgent;
 class SpriteRenderer;
@@ -30,6 +31,11 @@ T& ComponentOn(engine::GameObject& object) {
     if (T* existing = object.GetComponent<T>()) return *existing;
     return object.AddComponent<T>();
 }
+
+/// The level's object named `name`; a missing one is logged, naming `who` needs it and what
+/// goes without it, and the wiring goes on.
+engine::GameObject* FindInLevel(engine::Context& ctx, std::string_view name, std::string_view who,
+                                std::string_view without);
 
 /// A source heard the same everywhere: music, voices and the controller's own sounds.
 engine::AudioSource& FlatSource(engine::GameObject& object, std::shared_ptr<engine::AudioClip> clip,

@@ -37,11 +37,7 @@ struct Wiring {
 };
 
 GameObject* Level(engine::Context& ctx, std::string_view name) {
-    GameObject* found = ctx.world.Find(name);
-    if (found == nullptr) {
-        ctx.log.Warning("doors: no object \"" + std::string(name) + "\" in the level; left out");
-    }
-    return found;
+    return FindInLevel(ctx, name, "doors", "left out");
 }
 
 engine::MeshRenderer* Face(engine::Context& ctx, const std::string& name) {

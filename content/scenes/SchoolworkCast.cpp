@@ -45,12 +45,7 @@ struct Schoolwork {
 };
 
 GameObject* Find(engine::Context& ctx, std::string_view name, std::string_view needed) {
-    GameObject* found = ctx.world.Find(name);
-    if (found == nullptr) {
-        ctx.log.Warning("schoolwork: no object \"" + std::string(name) + "\" in the school; " +
-                        std::string(needed));
-    }
-    return found;
+    return FindInLevel(ctx, name, "schoolwork", needed);
 }
 
 /// Standing until its first "Run", then running, and writing while it grades. The bool alone
