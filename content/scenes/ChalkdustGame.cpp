@@ -31,26 +31,35 @@ constexpr float kStickTurnPerSecond = 0.9f;
 /// "Mouse ScrollWheel" per wheel notch.
 constexpr float kScrollPerNotch = 0.1f;
 
+engine::InputSource K(engine::Key key) {
+    return engine::InputSource::OfKey(key);
+}
+engine::InputSource Pad(engine::GamepadButton button) {
+    return engine::InputSource::OfPad(button);
+}
+
 std::vector<engine::ButtonBinding> Buttons() {
     using engine::GamepadAxis;
     using engine::GamepadButton;
+    using engine::InputSource;
     using engine::Key;
     return {
-        {"Run", {Key::LeftShift}, {}, {}, {GamepadAxis::RightTrigger}},
-        {"Fire1", {Key::E}, {0}, {GamepadButton::A}, {}},
-        {"Look Behind", {Key::Q}, {1}, {}, {GamepadAxis::LeftTrigger}},
-        {"Pause", {Key::Escape, Key::P}, {}, {GamepadButton::Start}, {}},
-        {"Cancel", {Key::Escape}, {}, {GamepadButton::B}, {}},
+        {"Run", {K(Key::LeftShift), InputSource::OfTrigger(GamepadAxis::RightTrigger)}},
+        {"Fire1", {K(Key::E), InputSource::OfMouse(0), Pad(GamepadButton::A)}},
+        {"Look Behind",
+         {K(Key::Q), InputSource::OfMouse(1), InputSource::OfTrigger(GamepadAxis::LeftTrigger)}},
+        {"Pause", {K(Key::Escape), K(Key::P), Pad(GamepadButton::Start)}},
+        {"Cancel", {K(Key::Escape), Pad(GamepadButton::B)}},
         // Beyond the touch button: keyboard, mouse and pad players use their items too.
-        {"Use Item", {Key::F}, {2}, {GamepadButton::X}, {}},
+        {"Use Item", {K(Key::F), InputSource::OfMouse(2), Pad(GamepadButton::X)}},
         // The pad steers the menus; the keyboard's arrows, Tab and Return reach them directly.
-        {std::string(menus::padUp), {}, {}, {GamepadButton::DpadUp}, {}},
-        {std::string(menus::padDown), {}, {}, {GamepadButton::DpadDown}, {}},
-        {std::string(menus::padLeft), {}, {}, {GamepadButton::DpadLeft}, {}},
-        {std::string(menus::padRight), {}, {}, {GamepadButton::DpadRight}, {}},
-        {std::string(menus::padSubmit), {}, {}, {GamepadButton::A}, {}},
+        {std::string(menus::padUp), {Pad(GamepadButton::DpadUp)}},
+        {std::string(menus::padDown), {Pad(GamepadButton::DpadDown)}},
+        {std::string(menus::padLeft), {Pad(GamepadButton::DpadLeft)}},
+        {std::string(menus::padRight), {Pad(GamepadButton::DpadRight)}},
+        {std::string(menus::padSubmit), {Pad(GamepadButton::A)}},
         // The rope game's hop.
-        {"Jump", {Key::Space}, {}, {GamepadButton::Y}, {}},
+        {"Jump", {K(Key::Space), Pad(GamepadButton::Y)}},
     };
 }
 
@@ -60,24 +69,26 @@ std::vector<engine::AxisBinding> Axes() {
     using engine::Key;
     using Kind = AxisSource::Kind;
     return {
-        {"Forward",
-         {AxisSource::FromKeys(Key::S, Key::W), AxisSource::FromKeys(Key::DownArrow, Key::UpArrow),
-          AxisSource::Analog(Kind::LeftStickForward), AxisSource::Analog(Kind::TouchStickForward)}},
-        {"Strafe",
-         {AxisSource::FromKeys(Key::A, Key::D),
-          AxisSource::FromKeys(Key::LeftArrow, Key::RightArrow),
-          AxisSource::Analog(Kind::LeftStickX), AxisSource::Analog(Kind::TouchStickX)}},
-        {"Mouse X",
-         {AxisSource::Analog(Kind::PointerX, kTurnPerPixel),
-          AxisSource::Analog(Kind::RightStickXPerSecond, kStickTurnPerSecond),
-          AxisSource::Analog(Kind::TouchTurn, kTurnPerPixel)}},
+        {.name = "Forward",
+         .negative = {K(Key::S), K(Key::DownArrow)},
+         .positive = {K(Key::W), K(Key::UpArrow)},
+         .sources = {AxisSource::Analog(Kind::LeftStickForward),
+                     AxisSource::Analog(Kind::TouchStickForward)}},
+        {.name = "Strafe",
+         .negative = {K(Key::A), K(Key::LeftArrow)},
+         .positive = {K(Key::D), K(Key::RightArrow)},
+         .sources = {AxisSource::Analog(Kind::LeftStickX), AxisSource::Analog(Kind::TouchStickX)}},
+        {.name = "Mouse X",
+         .sources = {AxisSource::Analog(Kind::PointerX, kTurnPerPixel),
+                     AxisSource::Analog(Kind::RightStickXPerSecond, kStickTurnPerSecond),
+                     AxisSource::Analog(Kind::TouchTurn, kTurnPerPixel)}},
         // Wheel up (positive) picks the previous slot, so the left shoulder steps up too.
-        {"Mouse ScrollWheel",
-         {AxisSource::Analog(Kind::Wheel, kScrollPerNotch),
-          AxisSource::ButtonSteps(GamepadButton::RightShoulder, GamepadButton::LeftShoulder,
-                                  kScrollPerNotch)}},
-        {std::string(menus::padX), {AxisSource::Analog(Kind::LeftStickX)}},
-        {std::string(menus::padY), {AxisSource::Analog(Kind::LeftStickForward)}},
+        {.name = "Mouse ScrollWheel",
+         .sources = {AxisSource::Analog(Kind::Wheel, kScrollPerNotch),
+                     AxisSource::ButtonSteps(GamepadButton::RightShoulder,
+                                             GamepadButton::LeftShoulder, kScrollPerNotch)}},
+        {.name = std::string(menus::padX), .sources = {AxisSource::Analog(Kind::LeftStickX)}},
+        {.name = std::string(menus::padY), .sources = {AxisSource::Analog(Kind::LeftStickForward)}},
     };
 }
 

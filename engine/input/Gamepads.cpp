@@ -17,19 +17,23 @@ float Normalised(std::int16_t value) {
     return std::clamp(static_cast<float>(value) / 32767.0f, -1.0f, 1.0f);
 }
 
-float DeadZoned(float magnitude) {
-    if (magnitude <= Gamepads::kDeadZone) return 0.0f;
-    return (std::min(magnitude, 1.0f) - Gamepads::kDeadZone) / (1.0f - Gamepads::kDeadZone);
+float DeadZoned(float magnitude, float deadZone) {
+    if (magnitude <= deadZone) return 0.0f;
+    return (std::min(magnitude, 1.0f) - deadZone) / (1.0f - deadZone);
 }
 
-Vec2 RadialDeadZone(Vec2 stick) {
+Vec2 RadialDeadZone(Vec2 stick, float deadZone) {
     const float length = glm::length(stick);
-    if (length <= Gamepads::kDeadZone) return Vec2{0.0f};
-    return stick * (DeadZoned(length) / length);
+    if (length <= deadZone) return Vec2{0.0f};
+    return stick * (DeadZoned(length, deadZone) / length);
 }
 
-float AxialDeadZone(float value) {
-    return std::copysign(DeadZoned(std::fabs(value)), value);
+float AxialDeadZone(float value, float deadZone) {
+    return std::copysign(DeadZoned(std::fabs(value), deadZone), value);
+}
+
+std::size_t TriggerSlot(GamepadAxis trigger) {
+    return trigger == GamepadAxis::LeftTrigger ? 0 : 1;
 }
 
 std::size_t AxisIndex(GamepadAxis axis) {
@@ -129,11 +133,26 @@ void Gamepads::Latch() {
     for (auto& [id, pad] : pads_) {
         for (PressLatch& b : pad.buttons) b.Latch();
         const Vec2 left = RadialDeadZone(
-            {pad.axes[AxisIndex(GamepadAxis::LeftX)], pad.axes[AxisIndex(GamepadAxis::LeftY)]});
+            {pad.axes[AxisIndex(GamepadAxis::LeftX)], pad.axes[AxisIndex(GamepadAxis::LeftY)]},
+            deadZone_);
         if (glm::length(left) > glm::length(leftStick_)) leftStick_ = left;
-        const float right = AxialDeadZone(pad.axes[AxisIndex(GamepadAxis::RightX)]);
+        const float right = AxialDeadZone(pad.axes[AxisIndex(GamepadAxis::RightX)], deadZone_);
         if (std::fabs(right) > std::fabs(rightStickX_)) rightStickX_ = right;
     }
+    triggersWereHeld_ = triggersHeld_;
+    for (GamepadAxis trigger : {GamepadAxis::LeftTrigger, GamepadAxis::RightTrigger})
+        triggersHeld_[TriggerSlot(trigger)] = triggerHeld(trigger);
+}
+
+bool Gamepads::triggerDown(GamepadAxis trigger) const {
+    if (trigger != GamepadAxis::LeftTrigger && trigger != GamepadAxis::RightTrigger) return false;
+    const std::size_t slot = TriggerSlot(trigger);
+    return triggersHeld_[slot] && !triggersWereHeld_[slot];
+}
+
+void Gamepads::SetDeadZone(float radius) {
+    deadZone_ = std::isfinite(radius) ? std::clamp(radius, kLeastStickDeadZone, kMostStickDeadZone)
+                                      : kDeadZone;
 }
 
 PressState Gamepads::button(GamepadButton button) const {

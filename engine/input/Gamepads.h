@@ -11,6 +11,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/input/GamepadControls.h"
+#include "engine/input/InputTuning.h"
 #include "engine/input/PressLatch.h"
 
 namespace engine {
@@ -24,8 +25,8 @@ class Log;
 /// sources include this header, so SDL stays out of the rest of the engine and the game.
 class Gamepads {
 public:
-    /// Stick values inside this radius read 0; beyond it they rescale to reach 1 at the rim.
-    static constexpr float kDeadZone = 0.2f;
+    /// The dead zone until SetDeadZone changes it.
+    static constexpr float kDeadZone = kDefaultStickDeadZone;
     /// A trigger pulled this far counts as a held button.
     static constexpr float kTriggerPressed = 0.5f;
 
@@ -45,9 +46,15 @@ public:
     float rightStickX() const { return rightStickX_; }
     PressState button(GamepadButton button) const;
     bool triggerHeld(GamepadAxis trigger) const;
+    /// The trigger came past kTriggerPressed this frame, on any pad.
+    bool triggerDown(GamepadAxis trigger) const;
     bool anyButtonHeld() const;
     bool anyButtonDown() const;
     int count() const { return static_cast<int>(pads_.size()); }
+
+    /// Brought into kLeastStickDeadZone..kMostStickDeadZone; applies from the next Latch.
+    void SetDeadZone(float radius);
+    float deadZone() const { return deadZone_; }
 
     /// Vibrates every pad that can, strengths 0..1, for `seconds`.
     void Rumble(float low, float high, float seconds);
@@ -74,6 +81,10 @@ private:
     std::map<SDL_JoystickID, Pad> pads_;
     Vec2 leftStick_{0.0f};
     float rightStickX_ = 0.0f;
+    float deadZone_ = kDeadZone;
+    /// Left and right trigger held as of the last Latch and the one before.
+    std::array<bool, 2> triggersHeld_{};
+    std::array<bool, 2> triggersWereHeld_{};
 };
 
 }  // namespace engine

@@ -34,15 +34,19 @@ float Larger(float a, float b) {
     return std::fabs(b) > std::fabs(a) ? b : a;
 }
 
-float Held(const Keyboard& keyboard, Key key) {
-    return keyboard.state(key).held ? 1.0f : 0.0f;
+float Flipped(float value, bool invert) {
+    return invert ? -value : value;
 }
 
 }  // namespace
 
 Input::Input(Context& context, InputBindings bindings, TouchLayout touchLayout)
     : context_(context),
-      bindings_(std::move(bindings)),
+      defaults_(std::move(bindings)),
+      bindings_(defaults_),
+      toggled_(bindings_.buttons.size(), false),
+      toggledOn_(bindings_.buttons.size(), false),
+      rawHeld_(bindings_.buttons.size(), false),
       gamepads_(std::make_unique<Gamepads>(context.log)),
       touchControls_(std::move(touchLayout)),
       scriptedButtons_(bindings_.buttons.size()),
@@ -57,7 +61,48 @@ int Input::gamepadCount() const {
 }
 
 void Input::Rumble(float low, float high, float seconds) {
-    gamepads_->Rumble(low, high, seconds);
+    const float strength = std::clamp(tuning_.rumbleStrength, 0.0f, 1.0f);
+    if (strength <= 0.0f) return;
+    gamepads_->Rumble(low * strength, high * strength, seconds);
+}
+
+void Input::SetTuning(const InputTuning& tuning) {
+    tuning_ = tuning;
+    gamepads_->SetDeadZone(tuning.stickDeadZone);
+    tuning_.stickDeadZone = gamepads_->deadZone();
+}
+
+std::vector<std::string> Input::SetBindingOverrides(const std::vector<BindingOverride>& overrides) {
+    InputBindings bindings = defaults_;
+    std::vector<std::string> problems = ApplyBindingOverrides(bindings, overrides);
+    bindings_ = std::move(bindings);
+    return problems;
+}
+
+bool Input::SetToggled(std::string_view name, bool toggled) {
+    const auto index = ButtonIndex(name);
+    if (!index) return false;
+    toggled_[*index] = toggled;
+    toggledOn_[*index] = false;
+    return true;
+}
+
+void Input::SceneLoaded() {
+    std::fill(toggledOn_.begin(), toggledOn_.end(), false);
+}
+
+std::optional<InputSource> Input::SourceWentDown() const {
+    for (std::size_t k = 1; k < kKeyCount; ++k)
+        if (keyboard_.state(static_cast<Key>(k)).down)
+            return InputSource::OfKey(static_cast<Key>(k));
+    for (int b = 0; b < Mouse::kButtonCount; ++b)
+        if (mouse_.button(b).down) return InputSource::OfMouse(b);
+    for (std::size_t b = 0; b < kGamepadButtonCount; ++b)
+        if (gamepads_->button(static_cast<GamepadButton>(b)).down)
+            return InputSource::OfPad(static_cast<GamepadButton>(b));
+    for (GamepadAxis trigger : {GamepadAxis::LeftTrigger, GamepadAxis::RightTrigger})
+        if (gamepads_->triggerDown(trigger)) return InputSource::OfTrigger(trigger);
+    return std::nullopt;
 }
 
 Vec2 Input::screenSize() const {
@@ -72,6 +117,7 @@ void Input::PollInput() {
     // The simulated pointer press goes in before the mouse latches, so it lands this frame.
     const Touch* primary = TrackPrimaryFinger();
     keyboard_.Latch();
+    typedKeys_.Latch();
     mouse_.Latch();
     gamepads_->Latch();
     for (PressLatch& b : scriptedButtons_) b.Latch();
@@ -116,19 +162,42 @@ void Input::LatchButtons() {
     for (std::size_t i = 0; i < bindings_.buttons.size(); ++i) {
         const ButtonBinding& binding = bindings_.buttons[i];
         bool held = scriptedButtons_[i].state().held || touchControls_.ButtonHeld(binding.name);
-        for (Key key : binding.keys) held = held || keyboard_.state(key).held;
-        for (int button : binding.mouseButtons) held = held || mouse_.button(button).held;
-        for (GamepadButton button : binding.gamepadButtons)
-            held = held || gamepads_->button(button).held;
-        for (GamepadAxis trigger : binding.gamepadTriggers)
-            held = held || gamepads_->triggerHeld(trigger);
+        for (const InputSource& source : binding.sources) held = held || SourceHeld(source);
+        const bool pressed = held && !rawHeld_[i];
+        rawHeld_[i] = held;
+        if (toggled_[i]) {
+            if (pressed) toggledOn_[i] = !toggledOn_[i];
+            held = toggledOn_[i];
+        }
         buttons_[i].Latch(held);
     }
 }
 
+bool Input::SourceHeld(const InputSource& source) const {
+    switch (source.device) {
+        case InputSource::Device::Key:
+            return keyboard_.state(static_cast<Key>(source.code)).held;
+        case InputSource::Device::Mouse:
+            return mouse_.button(source.code).held;
+        case InputSource::Device::PadButton:
+            return gamepads_->button(static_cast<GamepadButton>(source.code)).held;
+        case InputSource::Device::PadTrigger:
+            return gamepads_->triggerHeld(static_cast<GamepadAxis>(source.code));
+    }
+    return false;
+}
+
+float Input::DirectionValue(const AxisBinding& axis) const {
+    const auto anyHeld = [this](const std::vector<InputSource>& sources) {
+        return std::any_of(sources.begin(), sources.end(),
+                           [this](const InputSource& s) { return SourceHeld(s); });
+    };
+    return (anyHeld(axis.positive) ? 1.0f : 0.0f) - (anyHeld(axis.negative) ? 1.0f : 0.0f);
+}
+
 void Input::LatchAxes() {
     for (std::size_t i = 0; i < bindings_.axes.size(); ++i) {
-        float value = scriptedAxes_[i];
+        float value = Larger(scriptedAxes_[i], DirectionValue(bindings_.axes[i]));
         for (const AxisSource& source : bindings_.axes[i].sources)
             value = Larger(value, SourceValue(source));
         axes_[i] = value;
@@ -138,17 +207,15 @@ void Input::LatchAxes() {
 float Input::SourceValue(const AxisSource& source) const {
     using Kind = AxisSource::Kind;
     switch (source.kind) {
-        case Kind::Keys:
-            return (Held(keyboard_, source.positive) - Held(keyboard_, source.negative)) *
-                   source.scale;
         case Kind::LeftStickX:
             return gamepads_->leftStick().x * source.scale;
         case Kind::LeftStickForward:
             return -gamepads_->leftStick().y * source.scale;
         case Kind::RightStickXPerSecond:
-            return gamepads_->rightStickX() * source.scale * context_.time.unscaledDeltaTime();
+            return Flipped(gamepads_->rightStickX(), tuning_.invertHorizontalLook) * source.scale *
+                   tuning_.rightStickScale * context_.time.unscaledDeltaTime();
         case Kind::PointerX:
-            return mouse_.motion().x * source.scale;
+            return Flipped(mouse_.motion().x, tuning_.invertHorizontalLook) * source.scale;
         case Kind::Wheel:
             return mouse_.scroll() * source.scale;
         case Kind::GamepadButtonSteps: {
@@ -161,7 +228,8 @@ float Input::SourceValue(const AxisSource& source) const {
         case Kind::TouchStickForward:
             return touchControls_.stick().y * source.scale;
         case Kind::TouchTurn:
-            return touchControls_.turnReferencePixels() * source.scale;
+            return Flipped(touchControls_.turnReferencePixels(), tuning_.invertHorizontalLook) *
+                   source.scale * tuning_.touchTurnScale;
     }
     return 0.0f;
 }
@@ -321,11 +389,14 @@ void Input::ApplyCursorState() {
     }
 }
 
-void Input::FeedKey(Key key, bool down) {
-    if (down)
-        keyboard_.Press(key);
-    else
-        keyboard_.Release(key);
+void Input::FeedKey(Key position, Key printed, bool down) {
+    if (down) {
+        keyboard_.Press(position);
+        typedKeys_.Press(printed);
+    } else {
+        keyboard_.Release(position);
+        typedKeys_.Release(printed);
+    }
 }
 
 void Input::FeedText(std::string_view utf8) {
@@ -379,6 +450,7 @@ bool Input::FeedScriptedAxis(std::string_view name, float value) {
 
 void Input::ReleaseAll() {
     keyboard_.ReleaseAll();
+    typedKeys_.ReleaseAll();
     mouse_.ReleaseAll();
     touchScreen_.ReleaseAll();
     for (PressLatch& b : scriptedButtons_) b.Release();
@@ -397,7 +469,8 @@ void Input::HandleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.key.repeat == 0)
-                FeedKey(KeyFromSdl(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+                FeedKey(KeyFromScancode(event.key.keysym.scancode),
+                        KeyFromSdl(event.key.keysym.sym), event.type == SDL_KEYDOWN);
             break;
         case SDL_TEXTINPUT:
             FeedText(event.text.text);

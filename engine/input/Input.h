@@ -11,7 +11,10 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/InterfaceInput.h"
 #include "engine/core/Math.h"
+#include "engine/input/BindingOverrides.h"
 #include "engine/input/InputBindings.h"
+#include "engine/input/InputSource.h"
+#include "engine/input/InputTuning.h"
 #include "engine/input/Key.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/LevelLatch.h"
@@ -43,6 +46,8 @@ public:
     Input& operator=(const Input&) = delete;
 
     void PollInput() override;
+    /// A new scene starts with every toggled button off.
+    void SceneLoaded() override;
     /// Applies the pointer lock and visibility the game asked for during the frame.
     void EndFrame() override { ApplyCursorState(); }
 
@@ -57,6 +62,21 @@ public:
     bool HasAxis(std::string_view name) const;
     bool HasButton(std::string_view name) const;
 
+    /// The bindings the game handed over, and the ones in use after the overrides.
+    const InputBindings& defaultBindings() const { return defaults_; }
+    const InputBindings& bindings() const { return bindings_; }
+    /// The game's bindings with `overrides` applied over them (an empty table restores them);
+    /// returns a line for each entry left out, whose default stays.
+    std::vector<std::string> SetBindingOverrides(const std::vector<BindingOverride>& overrides);
+    /// A toggled button stays held from one press of its sources to the next; false for a
+    /// name no button has.
+    bool SetToggled(std::string_view name, bool toggled);
+    const InputTuning& tuning() const { return tuning_; }
+    void SetTuning(const InputTuning& tuning);
+    /// The first key, pointer button, pad button or trigger that went down this frame, for a
+    /// screen that waits for the player to choose one.
+    std::optional<InputSource> SourceWentDown() const;
+
     bool GetKey(Key key) const { return keyboard_.state(key).held; }
     bool GetKeyDown(Key key) const { return keyboard_.state(key).down; }
     bool GetKeyUp(Key key) const { return keyboard_.state(key).up; }
@@ -64,6 +84,8 @@ public:
     bool GetKey(std::string_view name) const;
     bool GetKeyDown(std::string_view name) const;
     bool GetKeyUp(std::string_view name) const;
+    /// The key the layout prints `key`'s letter on went down (a typed answer, such as Y or N).
+    bool GetTypedKeyDown(Key key) const { return typedKeys_.state(key).down; }
 
     /// A key, pointer button, gamepad button or free touch (one that no on-screen control
     /// took) is held / went down this frame.
@@ -103,11 +125,14 @@ public:
     /// runs (headless runs never open it).
     void ApplyCursorState();
 
-    /// Vibrates the gamepads, strengths 0..1.
+    /// Vibrates the gamepads, strengths 0..1, times the tuning's rumble strength.
     void Rumble(float low, float high, float seconds);
 
     // Device events between frames, from HandleEvent and from the scripted device.
-    void FeedKey(Key key, bool down);
+    /// A key at a position and the key its layout prints there.
+    void FeedKey(Key position, Key printed, bool down);
+    /// A key of a US layout, where position and print agree.
+    void FeedKey(Key key, bool down) { FeedKey(key, key, down); }
     void FeedText(std::string_view utf8);
     /// `position` [px, origin top-left]; `motion` [px] counts towards PointerX axis sources.
     void FeedPointerMove(Vec2 position, Vec2 motion);
@@ -144,6 +169,8 @@ private:
     const Touch* TrackPrimaryFinger();
     void LatchButtons();
     void LatchAxes();
+    bool SourceHeld(const InputSource& source) const;
+    float DirectionValue(const AxisBinding& axis) const;
     float SourceValue(const AxisSource& source) const;
     void LatchAnyKey();
     void LatchInterface(const Touch* primary);
@@ -155,8 +182,14 @@ private:
     Vec2 PointerTopLeft() const;
 
     Context& context_;
+    InputBindings defaults_;
     InputBindings bindings_;
+    InputTuning tuning_;
+    std::vector<bool> toggled_;
+    std::vector<bool> toggledOn_;
+    std::vector<bool> rawHeld_;
     Keyboard keyboard_;
+    Keyboard typedKeys_;
     Mouse mouse_;
     std::unique_ptr<Gamepads> gamepads_;
     TouchScreen touchScreen_;

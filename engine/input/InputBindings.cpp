@@ -2,14 +2,6 @@
 
 namespace engine {
 
-AxisSource AxisSource::FromKeys(Key negative, Key positive) {
-    AxisSource source;
-    source.kind = Kind::Keys;
-    source.negative = negative;
-    source.positive = positive;
-    return source;
-}
-
 AxisSource AxisSource::Analog(Kind kind, float scale) {
     AxisSource source;
     source.kind = kind;

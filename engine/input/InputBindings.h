@@ -4,28 +4,22 @@
 #include <vector>
 
 #include "engine/input/GamepadControls.h"
-#include "engine/input/Key.h"
+#include "engine/input/InputSource.h"
 
 namespace engine {
 
-/// What feeds one named button. It is held while any of its sources is held; the on-screen
-/// button with the same name and a scripted hold of the name count too.
+/// What feeds one named button. It is held while any of its sources is held (a trigger past
+/// Gamepads::kTriggerPressed); the on-screen button with the same name and a scripted hold of
+/// the name count too.
 struct ButtonBinding {
     std::string name;
-    std::vector<Key> keys;
-    /// 0 left, 1 right, 2 middle.
-    std::vector<int> mouseButtons;
-    std::vector<GamepadButton> gamepadButtons;
-    /// Triggers held past Gamepads::kTriggerPressed.
-    std::vector<GamepadAxis> gamepadTriggers;
+    std::vector<InputSource> sources;
 };
 
-/// One source of a named axis and its scale. The axis reads the source with the larger
+/// One analog source of a named axis and its scale. The axis reads the source with the larger
 /// deflection, so a key and a stick on the same axis never add up.
 struct AxisSource {
     enum class Kind {
-        /// `positive` minus `negative` held: -1, 0 or 1.
-        Keys,
         /// Left stick, x right.
         LeftStickX,
         /// Left stick, y forward (pushed away from the player).
@@ -45,28 +39,28 @@ struct AxisSource {
         /// Drag on the turning area this frame [px of a 1280-wide screen].
         TouchTurn,
     };
-    Kind kind = Kind::Keys;
+    Kind kind = Kind::PointerX;
     float scale = 1.0f;
-    Key negative = Key::Unknown;
-    Key positive = Key::Unknown;
     GamepadButton negativeButton = GamepadButton::Count;
     GamepadButton positiveButton = GamepadButton::Count;
 
-    /// `positive` minus `negative` held.
-    static AxisSource FromKeys(Key negative, Key positive);
     /// A stick, the pointer, the wheel or a touch control, times `scale`.
     static AxisSource Analog(Kind kind, float scale = 1.0f);
     /// `positive` minus `negative` gamepad presses this frame, times `scale`.
     static AxisSource ButtonSteps(GamepadButton negative, GamepadButton positive, float scale);
 };
 
+/// A named axis: its two directions, held by sources like a button's (one held reads -1 or 1,
+/// both 0), and its analog sources.
 struct AxisBinding {
     std::string name;
-    std::vector<AxisSource> sources;
+    std::vector<InputSource> negative{};
+    std::vector<InputSource> positive{};
+    std::vector<AxisSource> sources{};
 };
 
 /// The named inputs a game reads and what feeds each. The game hands its table to the engine
-/// (GameDefinition); it is plain data, so a settings screen can remap it.
+/// (GameDefinition); it is plain data, so a settings screen can remap it (BindingOverrides).
 struct InputBindings {
     std::vector<ButtonBinding> buttons;
     std::vector<AxisBinding> axes;

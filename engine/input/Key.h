@@ -6,8 +6,10 @@
 
 namespace engine {
 
-/// Keyboard keys by what is printed on them (the layout's letter, not its position), so "y"
-/// is the key that types y on a German keyboard too.
+/// Keyboard keys, named after a US keyboard. The input facade tracks each key by its position,
+/// which bindings read, so W, A, S and D sit where they are on any layout; the typed-key
+/// queries track them by what the layout prints on them, so "y" there is the key that types y
+/// on a German keyboard too.
 // clang-format off
 enum class Key {
     Unknown,

@@ -38,9 +38,9 @@ void PauseState::HandleKeys(const engine::Input& input) {
         }
     }
     // Y wins over N in the same frame.
-    if (gc_.gamePaused && input.GetKeyDown(engine::Key::Y)) {
+    if (gc_.gamePaused && input.GetTypedKeyDown(engine::Key::Y)) {
         ExitGame();
-    } else if (gc_.gamePaused && input.GetKeyDown(engine::Key::N)) {
+    } else if (gc_.gamePaused && input.GetTypedKeyDown(engine::Key::N)) {
         Unpause();
     }
     // This is also what restores time after a learning game closes.

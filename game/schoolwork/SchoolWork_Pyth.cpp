@@ -19,9 +19,10 @@ void SchoolWork_Pyth::ReadTyping() {
     // Each letter replaces the whole answer with the frame's typed text, so its case follows
     // the keyboard's shift state.
     for (int k = static_cast<int>(engine::Key::A); k <= static_cast<int>(engine::Key::Z); ++k) {
-        if (input->GetKeyDown(static_cast<engine::Key>(k))) answer->text = input->inputString();
+        if (input->GetTypedKeyDown(static_cast<engine::Key>(k)))
+            answer->text = input->inputString();
     }
-    if (!input->GetKeyDown(engine::Key::Z) && input->GetKeyDown(engine::Key::Backspace)) {
+    if (!input->GetTypedKeyDown(engine::Key::Z) && input->GetKeyDown(engine::Key::Backspace)) {
         answer->text = "_";
     }
 }

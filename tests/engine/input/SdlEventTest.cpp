@@ -6,31 +6,56 @@ namespace {
 
 using SdlEventTest = InputFixture;
 
-TEST_F(SdlEventTest, KeyCodesReachTheirNamedKeys) {
-    const std::pair<SDL_Keycode, const char*> cases[] = {
-        {SDLK_RETURN, "return"}, {SDLK_KP_ENTER, "enter"},
-        {SDLK_SPACE, "space"},   {SDLK_BACKSPACE, "backspace"},
-        {SDLK_y, "y"},           {SDLK_n, "n"},
-        {SDLK_1, "1"},           {SDLK_3, "3"},
-        {SDLK_KP_0, "[0]"},      {SDLK_KP_7, "[7]"},
-        {SDLK_F12, "f12"},       {SDLK_LSHIFT, "left shift"},
-        {SDLK_ESCAPE, "escape"}, {SDLK_LEFT, "left"},
+TEST_F(SdlEventTest, KeyPositionsReachTheirNamedKeys) {
+    const std::pair<SDL_Scancode, const char*> cases[] = {
+        {SDL_SCANCODE_RETURN, "return"},
+        {SDL_SCANCODE_KP_ENTER, "enter"},
+        {SDL_SCANCODE_SPACE, "space"},
+        {SDL_SCANCODE_BACKSPACE, "backspace"},
+        {SDL_SCANCODE_A, "a"},
+        {SDL_SCANCODE_Z, "z"},
+        {SDL_SCANCODE_1, "1"},
+        {SDL_SCANCODE_9, "9"},
+        {SDL_SCANCODE_0, "0"},
+        {SDL_SCANCODE_KP_0, "[0]"},
+        {SDL_SCANCODE_KP_7, "[7]"},
+        {SDL_SCANCODE_F12, "f12"},
+        {SDL_SCANCODE_LSHIFT, "left shift"},
+        {SDL_SCANCODE_ESCAPE, "escape"},
+        {SDL_SCANCODE_LEFT, "left"},
+        {SDL_SCANCODE_APOSTROPHE, "'"},
     };
-    for (const auto& [sym, name] : cases) {
+    for (const auto& [position, name] : cases) {
         SCOPED_TRACE(name);
-        input.HandleEvent(KeyEvent(sym, true));
+        input.HandleEvent(KeyEvent(position, SDLK_UNKNOWN, true));
         Frame();
         EXPECT_TRUE(input.GetKeyDown(name));
-        input.HandleEvent(KeyEvent(sym, false));
+        input.HandleEvent(KeyEvent(position, SDLK_UNKNOWN, false));
         Frame();
         EXPECT_TRUE(input.GetKeyUp(name));
     }
 }
 
-TEST_F(SdlEventTest, KeyRepeatsAreNoNewPress) {
-    input.HandleEvent(KeyEvent(SDLK_w, true));
+// On a French board the key left of S prints Q and the one above it prints Z: the bindings
+// follow the position, a typed answer the print.
+TEST_F(SdlEventTest, BindingsFollowThePositionAndTypedKeysThePrint) {
+    input.HandleEvent(KeyEvent(SDL_SCANCODE_W, SDLK_z, true));
+    input.HandleEvent(KeyEvent(SDL_SCANCODE_A, SDLK_q, true));
+    input.HandleEvent(KeyEvent(SDL_SCANCODE_Z, SDLK_y, true));
     Frame();
-    input.HandleEvent(KeyEvent(SDLK_w, true, true));
+    EXPECT_EQ(input.GetAxis("Forward"), 1.0f);
+    EXPECT_EQ(input.GetAxis("Strafe"), -1.0f);
+    EXPECT_TRUE(input.GetKey(Key::W));
+    EXPECT_FALSE(input.GetKey(Key::Y));
+    EXPECT_TRUE(input.GetTypedKeyDown(Key::Y));
+    EXPECT_TRUE(input.GetTypedKeyDown(Key::Q));
+    EXPECT_FALSE(input.GetTypedKeyDown(Key::W));
+}
+
+TEST_F(SdlEventTest, KeyRepeatsAreNoNewPress) {
+    input.HandleEvent(KeyEvent(SDL_SCANCODE_W, SDLK_w, true));
+    Frame();
+    input.HandleEvent(KeyEvent(SDL_SCANCODE_W, SDLK_w, true, true));
     Frame();
     EXPECT_TRUE(input.GetKey(Key::W));
     EXPECT_FALSE(input.GetKeyDown(Key::W));
@@ -79,7 +104,7 @@ TEST_F(SdlEventTest, FingerEventsArriveNormalisedAndBecomePixels) {
 }
 
 TEST_F(SdlEventTest, LosingTheFocusLetsGoOfEverything) {
-    input.HandleEvent(KeyEvent(SDLK_LSHIFT, true));
+    input.HandleEvent(KeyEvent(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, true));
     input.HandleEvent(MouseButtonEvent(SDL_BUTTON_LEFT, true));
     input.HandleEvent(FingerEvent(SDL_FINGERDOWN, 1, 0.1f, 0.1f));
     Frame();

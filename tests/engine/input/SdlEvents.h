@@ -7,9 +7,11 @@
 // Synthetic SDL events, as the app would hand them over; building them needs no SDL_Init.
 namespace engine::test {
 
-inline SDL_Event KeyEvent(SDL_Keycode sym, bool down, bool repeat = false) {
+/// The key at `position`, on a layout that prints `sym` there.
+inline SDL_Event KeyEvent(SDL_Scancode position, SDL_Keycode sym, bool down, bool repeat = false) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.scancode = position;
     e.key.keysym.sym = sym;
     e.key.repeat = repeat ? 1 : 0;
     return e;
