@@ -4,7 +4,10 @@
 #include "content/scenes/SceneRegistry.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/SettingsStore.h"
+#include "game/menus/ControlSettings.h"
 #include "game/menus/MenuInputs.h"
 #include "game/player/PlayerScript.h"
 
@@ -22,6 +25,12 @@ void WriteFirstLaunchDefaults(engine::Context& ctx) {
     prefs->SetFloat("MouseSensitivity", tuning::settings::mouseSensitivityDefault);
     prefs->SetInt("Rumble", tuning::settings::rumbleDefault ? 1 : 0);
     prefs->SetInt("AnalogMove", tuning::settings::analogMoveDefault ? 1 : 0);
+}
+
+/// The stored defaults, then the player's own controls over the game's.
+void BeforeFirstScene(engine::Context& ctx) {
+    WriteFirstLaunchDefaults(ctx);
+    ControlSettings(*ctx.settings).Apply(*ctx.input, &ctx.log);
 }
 
 /// "Mouse X" per pixel of pointer motion (and per pixel of a 1280-wide touch drag).
@@ -143,7 +152,7 @@ engine::GameDefinition ChalkdustGame() {
                          "store the game mode before the first scene loads"}};
     game.playerName = "Player";
     game.registerScenes = RegisterScenes;
-    game.beforeFirstScene = WriteFirstLaunchDefaults;
+    game.beforeFirstScene = BeforeFirstScene;
     game.setPlayerYaw = SetPlayerYaw;
     return game;
 }

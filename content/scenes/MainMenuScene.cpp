@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/Tuning.h"
+#include "content/scenes/ControlsScreen.h"
 #include "content/scenes/MenuKit.h"
 #include "content/scenes/MenuScenes.h"
 #include "engine/core/Context.h"
@@ -36,6 +37,7 @@ struct MenuScreens {
     MenuScreen main;
     MenuScreen options;
     MenuScreen touch;
+    MenuScreen controls;
     MenuScreen credits;
 };
 
@@ -98,6 +100,8 @@ void BuildOptionsScreen(MenuRig& rig, MenuScreens& s) {
                 s.options, s.touch, [settings = engine::Ref<UiSettings>(ui)] {
                     if (settings) settings->RestoreState();
                 });
+    LinkScreens(rig, MenuEntry(rig, screen, "ControlsButton", "Controls", {360.0f, -120.0f}),
+                s.options, s.controls);
     LinkScreens(rig, MenuEntry(rig, screen, "BackButton", "Back", {0.0f, -220.0f}), s.options,
                 s.main);
     FinishScreen(rig, s.options, &sensitivity.gameObject());
@@ -194,11 +198,14 @@ void BuildMainMenuScene(engine::Context& ctx) {
     s.options = MakeScreen(rig, "OptionsScreen", &s.main, true);
     s.touch = MakeScreen(rig, "TouchScreen", &s.options, true);
     s.credits = MakeScreen(rig, "CreditsScreen", &s.main, true);
+    s.controls = MakeScreen(rig, "ControlsScreen", &s.options, true);
+    BuildControlsScreen(rig, s.controls, s.options);
     BuildMainScreen(rig, s);
     BuildTouchScreen(rig, s);
     BuildOptionsScreen(rig, s);
     BuildCreditsScreen(rig, s);
-    for (MenuScreen* hidden : {&s.options, &s.touch, &s.credits}) hidden->object->SetActive(false);
+    for (MenuScreen* hidden : {&s.options, &s.touch, &s.credits, &s.controls})
+        hidden->object->SetActive(false);
 }
 
 }  // namespace game
