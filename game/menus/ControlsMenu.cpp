@@ -85,7 +85,10 @@ void ControlsMenu::Update() {
         Capture();
         return;
     }
-    if (backIn_ >= 0 && backIn_-- == 0) {
+    // The frame after the wait, unless Cancel went down in it: the press that ended the wait
+    // has been read by everyone by then.
+    if (restoreBack_ && !input.GetButtonDown("Cancel")) {
+        restoreBack_ = false;
         if (menu) menu->back = back_.get();
         Reselect();
     }
@@ -102,9 +105,9 @@ void ControlsMenu::Choose(int row) {
     armed_ = false;
     chosen_ = context().ui->eventSystem().selected();
     // Escape and the pad's Back cancel the wait here, not the screen.
-    if (menu && backIn_ < 0) back_ = menu->back;
+    if (menu && !restoreBack_) back_ = menu->back;
     if (menu) menu->back = nullptr;
-    backIn_ = -1;
+    restoreBack_ = false;
     if (status) status->text = std::string(kWaiting);
     ShowRows();
 }
@@ -129,7 +132,7 @@ void ControlsMenu::Capture() {
 
 void ControlsMenu::StopWaiting(const std::string& message) {
     waiting = -1;
-    backIn_ = 1;
+    restoreBack_ = true;
     Reselect();
     if (status) status->text = message;
     ShowRows();

@@ -76,9 +76,9 @@ private:
     /// The press that chose the row (Return, the pad's A) went down this frame: the wait
     /// starts with the next.
     bool armed_ = false;
-    /// Frames until the screen's way back returns once waiting ends, so the Escape that
-    /// cancelled does not also leave the screen.
-    int backIn_ = -1;
+    /// The screen's way back returns once the wait has ended, so the Escape that cancelled
+    /// does not also leave the screen.
+    bool restoreBack_ = false;
     /// A pointer button was bound: the click it ends in must not choose a row again.
     bool swallowClick_ = false;
     bool loaded_ = false;

@@ -6,6 +6,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/prefs/SettingsStore.h"
+#include "game/menus/ControlSettings.h"
 #include "tests/game/world/DoorRig.h"
 
 namespace game::test {
@@ -41,6 +43,19 @@ TEST(Door, AClickOpensItAndItClosesThreeSecondsLater) {
     EXPECT_EQ(door.outside->material, rig.closed);
     EXPECT_TRUE(rig.sound->isPlaying());
     EXPECT_FALSE(rig.Heard());
+}
+
+TEST(Door, ARemappedUseOpensItByItsNewKeyAndNoLongerByTheOldOnes) {
+    DoorRig rig;
+    DoorScript& door = rig.MakeDoor(8.0f);
+    rig.scene.ctx.settings->SetString("Bind.Fire1", "key:g");
+    ControlSettings(*rig.scene.ctx.settings).Apply(rig.scene.input, nullptr);
+    for (const char* old : {"e", "mouse 0"}) {
+        rig.Press(old);
+        EXPECT_FALSE(door.bDoorOpen) << old;
+    }
+    rig.Press("g");
+    EXPECT_TRUE(door.bDoorOpen);
 }
 
 TEST(Door, ClickingAnOpenDoorRestartsItsTimerQuietlyButIsHeardAgain) {
