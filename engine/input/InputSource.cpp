@@ -33,7 +33,7 @@ constexpr std::array<std::string_view, kGamepadButtonCount> kPadNames{"a",
 constexpr std::string_view kLeftTrigger = "left trigger";
 constexpr std::string_view kRightTrigger = "right trigger";
 
-std::string Lowered(std::string_view text) {
+std::string LowerCased(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
@@ -105,7 +105,7 @@ std::string InputSource::Label() const {
 }
 
 std::optional<InputSource> InputSource::FromText(std::string_view text) {
-    const std::string lowered = Lowered(text);
+    const std::string lowered = LowerCased(text);
     const std::string_view all = lowered;
     const auto colon = all.find(':');
     if (colon == std::string_view::npos) return std::nullopt;

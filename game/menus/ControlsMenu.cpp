@@ -21,7 +21,6 @@ namespace game {
 
 namespace {
 
-constexpr engine::Vec4 kChalk{0.95f, 0.95f, 0.88f, 1.0f};
 /// A row that shares a source with another: warm chalk, readable on the board.
 constexpr engine::Vec4 kConflict{1.0f, 0.62f, 0.45f, 1.0f};
 
@@ -61,6 +60,7 @@ void ControlsMenu::Inspect(engine::Inspector& in) {
 }
 
 void ControlsMenu::Start() {
+    if (!rows.empty() && rows.front()) rowColour_ = rows.front()->color;
     LoadOptions();
     ShowRows();
 }
@@ -95,8 +95,21 @@ void ControlsMenu::Update() {
     StoreOptions();
 }
 
+void ControlsMenu::OnDisable() {
+    if (waiting < 0) return;
+    // Left while waiting (the Back entry): the way back is the screen's again at once.
+    waiting = -1;
+    restoreBack_ = false;
+    if (menu) menu->back = back_.get();
+    if (status) status->text.clear();
+    ShowRows();
+}
+
 void ControlsMenu::Choose(int row) {
-    if (waiting >= 0 || row < 0 || row >= RowCount()) return;
+    if (row < 0 || row >= RowCount()) return;
+    // The press that ended a wait may choose the row again later in its frame (the pad's A
+    // is the menus' Submit too).
+    if (waiting >= 0 || context().time.frameCount() == stoppedFrame_) return;
     if (swallowClick_) {
         swallowClick_ = false;
         return;
@@ -116,8 +129,20 @@ void ControlsMenu::Reselect() {
     if (chosen_) context().ui->eventSystem().SetSelected(chosen_.get());
 }
 
+bool ControlsMenu::TouchBegan() const {
+    const engine::Input& input = *context().input;
+    for (int i = 0; i < input.touchCount(); ++i)
+        if (input.GetTouch(i).phase == engine::TouchPhase::Began) return true;
+    return false;
+}
+
 void ControlsMenu::Capture() {
     if (!std::exchange(armed_, true)) return;
+    // Touches bind nothing: a tap is how a touch screen cancels.
+    if (TouchBegan()) {
+        StopWaiting("");
+        return;
+    }
     const auto source = context().input->SourceWentDown();
     if (!source) return;
     const int row = waiting;
@@ -133,6 +158,7 @@ void ControlsMenu::Capture() {
 void ControlsMenu::StopWaiting(const std::string& message) {
     waiting = -1;
     restoreBack_ = true;
+    stoppedFrame_ = context().time.frameCount();
     Reselect();
     if (status) status->text = message;
     ShowRows();
@@ -223,7 +249,7 @@ void ControlsMenu::ShowRows() {
         engine::Text* text = rows[static_cast<std::size_t>(row)].get();
         if (text == nullptr) continue;
         text->text = (row == waiting ? "> " : "") + RowText(row);
-        text->color = Conflicts(row).empty() ? kChalk : kConflict;
+        text->color = Conflicts(row).empty() ? rowColour_ : kConflict;
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputSource.h"
 
@@ -26,8 +28,8 @@ class MenuController;
 /// and sliders for the stick's and the touch screen's turning speed, the stick's dead zone and
 /// the rumble's strength. Choosing a row waits for the next key, pointer button or pad button:
 /// a key or pointer button replaces the row's keys and pointer buttons, a pad button its pad
-/// buttons, and Escape (or the pad's Back) cancels. Every change is stored and applied to the
-/// input at once.
+/// buttons, and Escape, the pad's Back or a tap cancels. Every change is stored
+/// and applied to the input at once.
 class ControlsMenu : public engine::Component {
 public:
     static constexpr std::string_view kWaiting = "Press a key... Escape to cancel";
@@ -37,8 +39,10 @@ public:
     /// Loads the stored values into the switches and sliders and fills the rows.
     void Start() override;
     void Update() override;
+    /// Leaving the screen ends a wait.
+    void OnDisable() override;
 
-    /// Waits for the source of row `row`; does nothing while already waiting.
+    /// Waits for the source of row `row`; does nothing while waiting.
     void Choose(int row);
     /// The game's own bindings again; the other settings stay.
     void ResetToDefaults();
@@ -59,6 +63,7 @@ public:
 
 private:
     void Capture();
+    bool TouchBegan() const;
     void Bind(int row, const engine::InputSource& source);
     void StopWaiting(const std::string& message);
     void StoreOptions();
@@ -82,6 +87,9 @@ private:
     /// A pointer button was bound: the click it ends in must not choose a row again.
     bool swallowClick_ = false;
     bool loaded_ = false;
+    std::int64_t stoppedFrame_ = -1;
+    /// The rows' own colour, for the rows that clash with none.
+    engine::Vec4 rowColour_{1.0f};
 };
 
 }  // namespace game

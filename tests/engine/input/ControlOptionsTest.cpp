@@ -9,19 +9,19 @@
 namespace engine::test {
 namespace {
 
-constexpr SDL_JoystickID kPad = 7;
+constexpr SDL_JoystickID kOptionsPad = 7;
 
-Sint16 Raw(float deflection) {
+Sint16 RawDeflection(float deflection) {
     return static_cast<Sint16>(deflection * 32767.0f);
 }
 
 class ControlOptionsTest : public InputFixture {
 public:
     void Stick(SDL_GameControllerAxis axis, float deflection) {
-        input.HandleEvent(PadAxisEvent(kPad, axis, Raw(deflection)));
+        input.HandleEvent(PadAxisEvent(kOptionsPad, axis, RawDeflection(deflection)));
     }
     void Pad(SDL_GameControllerButton button, bool down) {
-        input.HandleEvent(PadButtonEvent(kPad, button, down));
+        input.HandleEvent(PadButtonEvent(kOptionsPad, button, down));
     }
     void Tap(Key key) {
         input.FeedKey(key, true);
@@ -202,7 +202,8 @@ TEST_F(ControlOptionsTest, TheFirstSourceDownIsWhatAChoosingScreenBinds) {
     Pad(SDL_CONTROLLER_BUTTON_Y, true);
     Frame();
     EXPECT_EQ(input.SourceWentDown(), InputSource::OfPad(GamepadButton::Y));
-    input.HandleEvent(PadAxisEvent(kPad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, Raw(0.9f)));
+    input.HandleEvent(
+        PadAxisEvent(kOptionsPad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, RawDeflection(0.9f)));
     Frame();
     EXPECT_EQ(input.SourceWentDown(), InputSource::OfTrigger(GamepadAxis::LeftTrigger));
     Frame();

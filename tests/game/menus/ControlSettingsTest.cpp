@@ -92,6 +92,9 @@ TEST_F(ControlSettingsTest, BindingsRoundTripThroughTheFileAndBadEntriesKeepThei
     EXPECT_EQ(Bound(input, "Run"), Default(input, "Run"));
     EXPECT_EQ(Bound(input, "Pause"), Default(input, "Pause"));
     EXPECT_EQ(input.tuning().rightStickScale, ControlSettings::kMostSensitivity);
+    device.Press("left shift");
+    Frame(2);
+    EXPECT_TRUE(input.GetButton("Run")) << "run toggles: still on after the key went up";
 
     ControlSettings(store).ResetBindings();
     ControlSettings(store).Apply(input, nullptr);
@@ -138,6 +141,13 @@ TEST_F(ControlSettingsTest, TheScreenBindsTheNextPressAndEscapeCancelsWithoutLea
     press("mouse 1");
     EXPECT_EQ(menu.status->text,
               "Right Click also holds Use / open; Right Click also holds Look behind");
+
+    menu.Choose(kFire1);
+    Frame();
+    ASSERT_TRUE(device.Tap({640.0f, 360.0f}));
+    Frame(2);
+    EXPECT_EQ(menu.waiting, -1) << "touches bind nothing; a tap cancels";
+    EXPECT_EQ(ctx.settings->GetString("Bind.Fire1"), "mouse:right pad:a");
 
     menu.Choose(kUseItem);
     Frame();
