@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/Tuning.h"
+#include "content/scenes/ComfortOptions.h"
 #include "content/scenes/MenuKit.h"
 #include "content/scenes/MenuScenes.h"
 #include "engine/core/Context.h"
@@ -85,13 +86,13 @@ void BuildOptionsScreen(MenuRig& rig, MenuScreens& s) {
     MenuText(rig, screen, "Heading", {kCentre, {0.0f, 260.0f}, {600.0f, 70.0f}}, "Options", 48);
     auto& options = screen.AddComponent<OptionsManager>();
     engine::Slider& sensitivity =
-        MenuSlider(rig, screen, "Sensitivity", "Turning speed", {0.0f, 140.0f},
+        MenuSlider(rig, screen, "Sensitivity", "Turning speed", {0.0f, 170.0f},
                    tuning::settings::mouseSensitivityMin, tuning::settings::mouseSensitivityMax);
     sensitivity.SetValueWithoutNotify(tuning::settings::mouseSensitivityDefault);
     options.slider = &sensitivity;
-    options.rumble = &MenuSwitch(rig, screen, "Rumble", "Rumble", {0.0f, 60.0f});
+    options.rumble = &MenuSwitch(rig, screen, "Rumble", "Rumble", {0.0f, 100.0f});
     options.rumble->SetIsOnWithoutNotify(tuning::settings::rumbleDefault);
-    options.analog = &MenuSwitch(rig, screen, "AnalogMove", "Analog walking", {0.0f, -20.0f});
+    options.analog = &MenuSwitch(rig, screen, "AnalogMove", "Analog walking", {0.0f, 30.0f});
     options.analog->SetIsOnWithoutNotify(tuning::settings::analogMoveDefault);
     auto& ui = *s.touch.object->GetComponent<UiSettings>();
     LinkScreens(rig, MenuEntry(rig, screen, "TouchButton", "Touch controls", {0.0f, -120.0f}),
@@ -198,6 +199,7 @@ void BuildMainMenuScene(engine::Context& ctx) {
     BuildTouchScreen(rig, s);
     BuildOptionsScreen(rig, s);
     BuildCreditsScreen(rig, s);
+    AddComfortOptions(rig, s.options);
     for (MenuScreen* hidden : {&s.options, &s.touch, &s.credits}) hidden->object->SetActive(false);
 }
 
