@@ -25,9 +25,10 @@ constexpr float kHeadingY = 260.0f;
 constexpr float kFirstRowY = 170.0f;
 constexpr float kRowPitch = 68.0f;
 constexpr float kBackY = -245.0f;
-// The entries' row on the options screen, between its switches and the touch controls.
-constexpr float kEntriesY = -52.0f;
-constexpr float kEntriesPitch = 350.0f;
+// The entries' row on the options screen, under the touch controls and over Back: far enough
+// from the switches on the right that a step left along the row stays in it.
+constexpr float kEntriesY = -200.0f;
+constexpr float kEntriesPitch = 340.0f;
 
 float RowY(int row) {
     return kFirstRowY - kRowPitch * static_cast<float>(row);

@@ -86,20 +86,20 @@ void BuildOptionsScreen(MenuRig& rig, MenuScreens& s) {
     MenuText(rig, screen, "Heading", {kCentre, {0.0f, 260.0f}, {600.0f, 70.0f}}, "Options", 48);
     auto& options = screen.AddComponent<OptionsManager>();
     engine::Slider& sensitivity =
-        MenuSlider(rig, screen, "Sensitivity", "Turning speed", {0.0f, 170.0f},
+        MenuSlider(rig, screen, "Sensitivity", "Turning speed", {0.0f, 140.0f},
                    tuning::settings::mouseSensitivityMin, tuning::settings::mouseSensitivityMax);
     sensitivity.SetValueWithoutNotify(tuning::settings::mouseSensitivityDefault);
     options.slider = &sensitivity;
-    options.rumble = &MenuSwitch(rig, screen, "Rumble", "Rumble", {0.0f, 100.0f});
+    options.rumble = &MenuSwitch(rig, screen, "Rumble", "Rumble", {0.0f, 60.0f});
     options.rumble->SetIsOnWithoutNotify(tuning::settings::rumbleDefault);
-    options.analog = &MenuSwitch(rig, screen, "AnalogMove", "Analog walking", {0.0f, 30.0f});
+    options.analog = &MenuSwitch(rig, screen, "AnalogMove", "Analog walking", {0.0f, -20.0f});
     options.analog->SetIsOnWithoutNotify(tuning::settings::analogMoveDefault);
     auto& ui = *s.touch.object->GetComponent<UiSettings>();
     LinkScreens(rig, MenuEntry(rig, screen, "TouchButton", "Touch controls", {0.0f, -120.0f}),
                 s.options, s.touch, [settings = engine::Ref<UiSettings>(ui)] {
                     if (settings) settings->RestoreState();
                 });
-    LinkScreens(rig, MenuEntry(rig, screen, "BackButton", "Back", {0.0f, -220.0f}), s.options,
+    LinkScreens(rig, MenuEntry(rig, screen, "BackButton", "Back", {0.0f, -285.0f}), s.options,
                 s.main);
     FinishScreen(rig, s.options, &sensitivity.gameObject());
 
