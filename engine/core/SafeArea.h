@@ -13,15 +13,15 @@ struct SafeArea {
     float right = 0.0f;
     float bottom = 0.0f;
 
-    /// The strips as they can be used on a screen of that size: negative ones count as none,
-    /// and strips that would leave less than half the screen either way are taken as a mistake
-    /// and dropped.
+    /// The strips as a screen of that size uses them: negative ones count as none, opposite
+    /// strips are made as wide as the wider of the two, so what is left stays centred on the
+    /// screen (the reticle over the view's centre, menus where they were), and strips that
+    /// would leave less than half the screen either way are taken as a mistake and dropped.
     SafeArea On(Vec2 screen) const {
-        const SafeArea kept{glm::max(left, 0.0f), glm::max(top, 0.0f), glm::max(right, 0.0f),
-                            glm::max(bottom, 0.0f)};
-        const bool fits =
-            kept.left + kept.right <= screen.x * 0.5f && kept.top + kept.bottom <= screen.y * 0.5f;
-        return fits ? kept : SafeArea{};
+        const float sides = glm::max(glm::max(left, right), 0.0f);
+        const float ends = glm::max(glm::max(top, bottom), 0.0f);
+        const bool fits = sides * 2.0f <= screen.x * 0.5f && ends * 2.0f <= screen.y * 0.5f;
+        return fits ? SafeArea{sides, ends, sides, ends} : SafeArea{};
     }
 
     bool operator==(const SafeArea&) const = default;

@@ -36,7 +36,9 @@ void TouchControls::Layout(Vec2 screen) {
     const Vec2 inside = bottomRight - topLeft;
     const Vec2 reference = layout_.reference;
     const float fit = std::min(inside.x / reference.x, inside.y / reference.y);
-    const float scale = fit * placement_.size * std::max(interfaceScale_, 0.01f);
+    // Like a menu, the layout already spans the screen: the interface scale only shrinks it
+    // (the player's own size of the controls enlarges them).
+    const float scale = fit * placement_.size * std::clamp(interfaceScale_, 0.01f, 1.0f);
     const float lift = placement_.lift * fit;
     const float minimumHalf = placement_.minimumTarget * 0.5f;
     if (layout_.stick) {

@@ -42,7 +42,8 @@ public:
     const Placement& placement() const { return placement_; }
 
     /// The platform's safe area and the player's interface scale, which the stick and the
-    /// buttons keep to like the rest of the interface.
+    /// buttons keep to like the rest of the interface (a scale above 1 leaves them as they
+    /// are: they already span the screen, and `Placement::size` enlarges them).
     void SetScreenFrame(const SafeArea& safe, float interfaceScale) {
         safeArea_ = safe;
         interfaceScale_ = interfaceScale;

@@ -62,50 +62,25 @@ TEST(UiLayoutTest, ReferencePositionsKeepTheirMeaningOnAnyScreen) {
 TEST(UiLayoutTest, CornerElementsStayInsideTheSafeAreaAtEveryInterfaceScale) {
     struct Case {
         const char* what;
-        int width, height;
+        Vec2 screen;
         SafeArea safe;
         float interfaceScale;
-        /// The safe area the layout must keep to (a bogus one is dropped).
+        /// The area the layout must keep to: opposite strips are as wide as the wider, so it
+        /// stays centred on the screen; a bogus safe area is dropped.
         UiRect kept;
-        /// Screen pixels per reference pixel the marker must show at.
-        float scale;
     };
     const Case cases[] = {
-        {"desktop", 1280, 720, {}, 1.0f, {0, 0, 1280, 720}, 1.0f},
-        {"notch on the left",
-         1280,
-         720,
-         {100, 0, 0, 0},
-         1.0f,
-         {100, 0, 1180, 720},
-         std::sqrt(1180.0f / 1280.0f)},
-        {"phone in landscape",
-         2400,
-         1080,
-         {132, 0, 132, 63},
-         1.0f,
-         {132, 0, 2136, 1017},
-         std::sqrt(2136.0f / 1280.0f * 1017.0f / 720.0f)},
-        {"status bar and larger interface",
-         1280,
-         720,
-         {0, 40, 0, 0},
-         1.5f,
-         {0, 40, 1280, 680},
-         1.5f * std::sqrt(680.0f / 720.0f)},
-        {"smaller interface", 1920, 1080, {}, 0.75f, {0, 0, 1920, 1080}, 1.125f},
-        {"strips over half the screen are a mistake",
-         1280,
-         720,
-         {700, 0, 0, 0},
-         1.0f,
-         {0, 0, 1280, 720},
-         1.0f},
+        {"desktop", {1280, 720}, {}, 1.0f, {0, 0, 1280, 720}},
+        {"notch on the left", {1280, 720}, {100, 0, 0, 0}, 1.0f, {100, 0, 1080, 720}},
+        {"phone in landscape", {2400, 1080}, {132, 0, 132, 63}, 1.0f, {132, 63, 2136, 954}},
+        {"status bar, larger interface", {1280, 720}, {0, 40, 0, 0}, 1.5f, {0, 40, 1280, 640}},
+        {"smaller interface", {1920, 1080}, {}, 0.75f, {0, 0, 1920, 1080}},
+        {"over half the screen", {1280, 720}, {400, 0, 0, 0}, 1.0f, {0, 0, 1280, 720}},
     };
     for (const Case& c : cases) {
         UiTestScene scene;
-        scene.ctx.screenWidth = c.width;
-        scene.ctx.screenHeight = c.height;
+        scene.ctx.screenWidth = static_cast<int>(c.screen.x);
+        scene.ctx.screenHeight = static_cast<int>(c.screen.y);
         scene.ui.SetSafeArea(c.safe);
         scene.ui.SetInterfaceScale(c.interfaceScale);
         // The item marker, top right, and a caption line, bottom left.
@@ -115,13 +90,19 @@ TEST(UiLayoutTest, CornerElementsStayInsideTheSafeAreaAtEveryInterfaceScale) {
         GameObject& caption = scene.ImageElement("Caption", {0.0f, 0.0f}, {400.0f, 40.0f});
         caption.GetComponent<RectTransform>()->AnchorAt({0.0f, 0.0f}, {220.0f, 30.0f},
                                                         {400.0f, 40.0f});
+        // And the reticle, which must stay over the screen-centre ray.
+        GameObject& reticle = scene.ImageElement("Reticle", {0.0f, 0.0f}, {16.0f, 16.0f});
         const UiRect m = *scene.ui.ScreenRect(marker);
         const UiRect t = *scene.ui.ScreenRect(caption);
-        EXPECT_NEAR(m.width, 50.0f * c.scale, 1e-3f) << c.what;
-        EXPECT_NEAR(c.kept.right() - m.center().x, 106.0f * c.scale, 1e-3f) << c.what;
-        EXPECT_NEAR(m.center().y - c.kept.y, 57.5f * c.scale, 1e-3f) << c.what;
-        EXPECT_NEAR(t.x - c.kept.x, 20.0f * c.scale, 1e-3f) << c.what;
-        EXPECT_NEAR(c.kept.bottom() - t.bottom(), 10.0f * c.scale, 1e-3f) << c.what;
+        EXPECT_EQ(scene.ui.ScreenRect(reticle)->center(), c.screen * 0.5f) << c.what;
+        // The canvas scales from its reference to the kept area, a blend of its two ratios.
+        const float scale =
+            c.interfaceScale * std::sqrt(c.kept.width / 1280.0f * c.kept.height / 720.0f);
+        EXPECT_NEAR(m.width, 50.0f * scale, 1e-3f) << c.what;
+        EXPECT_NEAR(c.kept.right() - m.center().x, 106.0f * scale, 1e-3f) << c.what;
+        EXPECT_NEAR(m.center().y - c.kept.y, 57.5f * scale, 1e-3f) << c.what;
+        EXPECT_NEAR(t.x - c.kept.x, 20.0f * scale, 1e-3f) << c.what;
+        EXPECT_NEAR(c.kept.bottom() - t.bottom(), 10.0f * scale, 1e-3f) << c.what;
         // The pointer finds it where it is drawn, and the script's canvas units are unmoved.
         EXPECT_EQ(scene.ui.HitTest(m.center()), &marker) << c.what;
         const UiRect inCanvas = *scene.ui.CanvasRect(marker);
