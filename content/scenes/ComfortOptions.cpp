@@ -49,6 +49,8 @@ struct SliderShape {
     float high;
     float scale = 1.0f;
     std::string unit = {};
+    /// Whole slider steps (degrees); otherwise a key or pad step is a tenth of the range.
+    bool whole = true;
     std::vector<float> stops = {};
     std::string zeroWord = {};
 };
@@ -57,6 +59,7 @@ engine::Slider& SliderRow(MenuRig& rig, GameObject& screen, int row, const char*
                           const std::string& words, SliderShape shape) {
     engine::Slider& slider =
         MenuSlider(rig, screen, key, words, {0.0f, RowY(row)}, shape.low, shape.high);
+    slider.wholeNumbers = shape.whole;
     GameObject& rowObject = slider.gameObject().transform().parent()->gameObject();
     engine::Text& readout =
         MenuText(rig, rowObject, "Readout", {{1.0f, 0.5f}, {70.0f, 0.0f}, {130.0f, 48.0f}}, "", 26);
@@ -73,7 +76,9 @@ engine::Slider& SliderRow(MenuRig& rig, GameObject& screen, int row, const char*
 }
 
 SliderShape Percent(float least, float most) {
-    return {.low = least * 100.0f, .high = most * 100.0f, .scale = 100.0f, .unit = "%"};
+    // Percent by percent would take a hundred presses to silence a sound.
+    return {
+        .low = least * 100.0f, .high = most * 100.0f, .scale = 100.0f, .unit = "%", .whole = false};
 }
 
 /// A screen of settings under its heading; Finish gives it its Back entry.
