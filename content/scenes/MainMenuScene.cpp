@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/Tuning.h"
+#include "content/scenes/ComfortOptions.h"
 #include "content/scenes/ControlsScreen.h"
 #include "content/scenes/MenuKit.h"
 #include "content/scenes/MenuScenes.h"
@@ -96,13 +97,13 @@ void BuildOptionsScreen(MenuRig& rig, MenuScreens& s) {
     options.analog = &MenuSwitch(rig, screen, "AnalogMove", "Analog walking", {0.0f, -20.0f});
     options.analog->SetIsOnWithoutNotify(tuning::settings::analogMoveDefault);
     auto& ui = *s.touch.object->GetComponent<UiSettings>();
-    LinkScreens(rig, MenuEntry(rig, screen, "TouchButton", "Touch controls", {0.0f, -120.0f}),
+    LinkScreens(rig, MenuEntry(rig, screen, "TouchButton", "Touch controls", {-340.0f, -120.0f}),
                 s.options, s.touch, [settings = engine::Ref<UiSettings>(ui)] {
                     if (settings) settings->RestoreState();
                 });
-    LinkScreens(rig, MenuEntry(rig, screen, "ControlsButton", "Controls", {360.0f, -120.0f}),
+    LinkScreens(rig, MenuEntry(rig, screen, "ControlsButton", "Controls", {0.0f, -120.0f}),
                 s.options, s.controls);
-    LinkScreens(rig, MenuEntry(rig, screen, "BackButton", "Back", {0.0f, -220.0f}), s.options,
+    LinkScreens(rig, MenuEntry(rig, screen, "BackButton", "Back", {340.0f, -200.0f}), s.options,
                 s.main);
     FinishScreen(rig, s.options, &sensitivity.gameObject());
 
@@ -204,6 +205,7 @@ void BuildMainMenuScene(engine::Context& ctx) {
     BuildTouchScreen(rig, s);
     BuildOptionsScreen(rig, s);
     BuildCreditsScreen(rig, s);
+    AddComfortOptions(rig, s.options);
     for (MenuScreen* hidden : {&s.options, &s.touch, &s.credits, &s.controls})
         hidden->object->SetActive(false);
 }

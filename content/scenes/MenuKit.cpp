@@ -10,6 +10,7 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -88,6 +89,7 @@ engine::Text& ScoreBand(engine::Context& ctx, GameObject& parent, const std::str
 MenuRig MakeMenuRig(engine::Context& ctx) {
     ctx.world.CreateObject("InputTypeManager").AddComponent<InputTypeManager>();
     GameObject& canvas = engine::MakeCanvas(ctx, "Canvas");
+    canvas.GetComponent<engine::Canvas>()->showsWholeReference = true;
     GameObject& dummy = MakeDummy(ctx, canvas);
     auto& uc = canvas.AddComponent<UIController>();
     uc.unlockOnStart = true;

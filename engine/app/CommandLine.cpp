@@ -1,6 +1,7 @@
 #include "engine/app/CommandLine.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -49,6 +50,21 @@ Setter WindowSize(std::optional<int> LaunchOptions::*field, const std::string& n
     };
 }
 
+/// "LEFT,TOP,RIGHT,BOTTOM", each a number of pixels from 0.
+std::optional<SafeArea> ReadSafeArea(const std::string& text) {
+    std::array<float, 4> edges{};
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const std::size_t comma = text.find(',', start);
+        if ((comma == std::string::npos) != (i + 1 == edges.size())) return std::nullopt;
+        const auto edge = ReadDouble(text.substr(start, comma - start));
+        if (!edge || *edge < 0.0 || *edge > kLargestWindow) return std::nullopt;
+        edges[i] = static_cast<float>(*edge);
+        start = comma + 1;
+    }
+    return SafeArea{edges[0], edges[1], edges[2], edges[3]};
+}
+
 /// Each option that takes a value, with its check. An empty return means the value is good.
 const std::map<std::string, Setter>& ValueOptions() {
     static const std::map<std::string, Setter> options = {
@@ -69,6 +85,15 @@ const std::map<std::string, Setter>& ValueOptions() {
          }},
         {"--width", WindowSize(&LaunchOptions::width, "--width")},
         {"--height", WindowSize(&LaunchOptions::height, "--height")},
+        {"--safe-area",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             const auto area = ReadSafeArea(v);
+             if (!area)
+                 return "--safe-area takes LEFT,TOP,RIGHT,BOTTOM in pixels from 0, not \"" + v +
+                        "\"";
+             o.safeArea = *area;
+             return {};
+         }},
         {"--dt",
          [](LaunchOptions& o, const std::string& v) -> std::string {
              const auto s = ReadDouble(v);
@@ -252,10 +277,13 @@ std::string CommandLine::Usage() const {
         UsageLine("--headless", "run without window or sound on a fixed frame time") +
         UsageLine("--render", "with --headless: draw offscreen, so screenshots work") +
         UsageLine("--fullscreen", "start full screen (F11 or Alt+Enter toggles)") +
-        UsageLine("--windowed", "start in a window (the default)") +
+        UsageLine("--windowed", "start in a window (default: as the player left it)") +
         UsageLine("--width PX", "the window's width for this run (default 1280)") +
         UsageLine("--height PX", "the window's height for this run (default 720)") +
         UsageLine("--no-vsync", "do not wait for the display's vertical sync") +
+        UsageLine("--safe-area L,T,R,B",
+                  "keep the interface off strips of the screen's edges [px] (for testing "
+                  "layouts)") +
         UsageLine("--dev", "the developer's console (backquote) and overlay (F3)") +
         UsageLine("--seconds S",
                   "stop after S seconds of frame time (a window then prints its frame times)") +

@@ -10,6 +10,8 @@
 #include "engine/app/AppAutomationHost.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/DevConsole.h"
+#include "engine/app/DisplaySettingsSync.h"
+#include "engine/app/FramePacer.h"
 #include "engine/app/FrameTimeStats.h"
 #include "engine/app/PrefsBinding.h"
 #include "engine/app/SdlSession.h"
@@ -22,6 +24,7 @@
 #include "engine/input/Input.h"
 #include "engine/nav/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/DisplaySettings.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SettingsStore.h"
 #include "engine/prefs/XdgDirectories.h"
@@ -57,6 +60,7 @@ GameApp::~GameApp() {
     // registered with is still there; then the services, newest first; the window last.
     context_->world.DestroyAll();
     context_->systems.clear();
+    display_.reset();
     renderer_.reset();
     console_.reset();
     touchPainter_.reset();
@@ -100,7 +104,9 @@ bool GameApp::OpenDisplay() {
     // from run to run; --width and --height size a window.
     wo.width = options_.headless ? kReferenceWidth : options_.width.value_or(kReferenceWidth);
     wo.height = options_.headless ? kReferenceHeight : options_.height.value_or(kReferenceHeight);
-    wo.fullscreen = options_.fullscreen && !options_.headless;
+    // --fullscreen and --windowed count for this run; else the window opens as it was left.
+    wo.fullscreen = options_.fullscreen.value_or(DisplaySettings(*settings_).borderless()) &&
+                    !options_.headless;
     wo.vsync = options_.vsync;
     wo.offscreen = options_.headless;
     if (!options_.headless) sdl_ = std::make_unique<SdlSession>();
@@ -114,7 +120,7 @@ bool GameApp::OpenDisplay() {
     return true;
 }
 
-void GameApp::CreateServices() {
+void GameApp::CreateStores() {
     Context& ctx = *context_;
     // Wiring faults a player is never told about reach developers and test runs.
     ctx.log.diagnostics = options_.dev || options_.headless;
@@ -130,6 +136,10 @@ void GameApp::CreateServices() {
     settings_ = std::make_unique<SettingsStore>(prefsDir, ctx.log);
     settings_->AttachClock(ctx.time);
     ctx.settings = settings_.get();
+}
+
+void GameApp::CreateServices() {
+    Context& ctx = *context_;
 
     const auto assetDir = AssetLibrary::Locate(executableDir_);
     if (assetDir.empty()) {
@@ -187,10 +197,16 @@ bool GameApp::LoadFirstScene() {
             return false;
         }
         renderer_->presentToWindow = !window_->offscreen();
-        renderer_->frameSettings().vSyncCount = options_.vsync ? 1 : 0;
         ctx.screenWidth = window_->drawableWidth();
         ctx.screenHeight = window_->drawableHeight();
     }
+    // The desktop has no notch: only --safe-area sets one.
+    display_ = std::make_unique<DisplaySettingsSync>(
+        DisplaySettingsSync::Targets{*settings_, *ui_, input_->touchControls(), window_.get(),
+                                     window_ ? &renderer_->frameSettings() : nullptr},
+        options_.vsync, options_.safeArea);
+    // First, so a window changed by the options is the size this frame's input and layout see.
+    ctx.systems.insert(ctx.systems.begin(), display_.get());
 
     if (definition_.registerScenes) definition_.registerScenes(ctx);
     const std::string first = options_.scene.empty() ? definition_.firstScene : options_.scene;
@@ -255,6 +271,7 @@ int GameApp::RunWindowed() {
     std::int64_t frames = 0;
     double elapsed = 0.0;
     FrameTimeStats stats;
+    pacer_ = std::make_unique<FramePacer>();
     while (!window_->quitRequested() && !ctx.scenes.quitRequested() &&
            !WindowedRunDone(frames, elapsed)) {
         PumpEvents();
@@ -263,6 +280,7 @@ int GameApp::RunWindowed() {
         RunFrame(ctx, frameTime);
         window_->ApplyFrameSettings(renderer_->frameSettings());
         window_->Swap();
+        pacer_->EndFrame(DisplaySettings(*settings_).frameRateCap());
         const auto now = Clock::now();
         frameTime = std::chrono::duration<double>(now - last).count();
         last = now;
@@ -276,7 +294,9 @@ int GameApp::RunWindowed() {
 }
 
 int GameApp::Run() {
-    if (!LoadReplay() || !OpenDisplay()) return 2;
+    if (!LoadReplay()) return 2;
+    CreateStores();
+    if (!OpenDisplay()) return 2;
     CreateServices();
     if (!LoadFirstScene()) return 2;
     const int code = options_.headless ? RunHeadless() : RunWindowed();

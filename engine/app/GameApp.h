@@ -15,6 +15,8 @@ namespace engine {
 class AssetLibrary;
 class AudioSystem;
 class DevConsole;
+class DisplaySettingsSync;
+class FramePacer;
 class Input;
 class NavigationWorld;
 class PhysicsWorld;
@@ -45,6 +47,7 @@ public:
 
 private:
     bool LoadReplay();
+    void CreateStores();
     bool OpenDisplay();
     void CreateServices();
     bool LoadFirstScene();
@@ -75,6 +78,8 @@ private:
     std::unique_ptr<TouchControlsPainter> touchPainter_;
     std::unique_ptr<DevConsole> console_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<DisplaySettingsSync> display_;
+    std::unique_ptr<FramePacer> pacer_;
     std::optional<ReplayRecording> replay_;
     ReplayRecording start_;
 };

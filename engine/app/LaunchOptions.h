@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/SafeArea.h"
+
 namespace engine {
 
 /// What the command line asked for.
@@ -13,11 +15,14 @@ struct LaunchOptions {
     bool headless = false;
     /// A headless run that draws offscreen (screenshots).
     bool render = false;
-    bool fullscreen = false;
+    /// --fullscreen / --windowed for this run; unset: the window mode the player left.
+    std::optional<bool> fullscreen;
     /// --width / --height: the window's size for this run [px]; the default is 1280x720.
     std::optional<int> width;
     std::optional<int> height;
     bool vsync = true;
+    /// --safe-area: what a phone's notch would cover, for trying layouts on a desktop [px].
+    SafeArea safeArea;
     /// The developer's console (backquote) and overlay (F3).
     bool dev = false;
     /// End the run after this much frame time [s] or this many frames; a window then prints

@@ -181,7 +181,8 @@ std::shared_ptr<AudioClip> AssetLibrary::GetClip(const std::string& id) {
     auto cached = clips_.find(id);
     if (cached != clips_.end()) return cached->second;
     std::shared_ptr<AudioClip> clip;
-    if (const ManifestEntry* entry = Require(id, "a sound", false)) {
+    const ManifestEntry* entry = Require(id, "a sound", false);
+    if (entry != nullptr) {
         std::filesystem::path path = dir_ / entry->file;
         std::vector<std::uint8_t> bytes;
         if (ReadFile(path, bytes, id)) {
@@ -191,6 +192,7 @@ std::shared_ptr<AudioClip> AssetLibrary::GetClip(const std::string& id) {
         }
     }
     if (!clip) clip = FallbackAssets::SilentClip(id);
+    clip->spoken = entry != nullptr && entry->kind == "voice";
     clips_[id] = clip;
     return clip;
 }

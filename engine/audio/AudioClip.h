@@ -14,6 +14,9 @@ struct AudioClip {
     int sampleRate = 44100;
     int channels = 1;
     std::vector<std::int16_t> samples;
+    /// A character's spoken line: it follows the voice volume, not its source's group, since
+    /// one source often speaks and makes noises too.
+    bool spoken = false;
     std::shared_ptr<void> device;
 
     /// Length in seconds at pitch 1.

@@ -165,9 +165,12 @@ void AudioSource::SyncOutput(Vec3 listenerPosition) {
     const float blend = std::min(Finite(spatialBlend, 1.0f), 1.0f);
     // A partly spatial source is heard from part of the way between the ears and the object.
     const Vec3 position = listenerPosition + blend * (transform().position() - listenerPosition);
-    const float gain = Finite(volume, 0.0f) * system_->GroupGain(group);
-    SyncVoice(main_, position, gain, loop);
-    for (AudioVoice& v : oneShots_) SyncVoice(v, position, gain * v.volumeScale, false);
+    const float gain = Finite(volume, 0.0f);
+    const auto heard = [&](const AudioVoice& v) {
+        return v.sounding() ? gain * system_->ClipGain(group, *v.clip) : 0.0f;
+    };
+    SyncVoice(main_, position, heard(main_), loop);
+    for (AudioVoice& v : oneShots_) SyncVoice(v, position, heard(v) * v.volumeScale, false);
 }
 
 void AudioSource::SyncVoice(AudioVoice& voice, Vec3 position, float gain, bool looping) {

@@ -40,8 +40,24 @@ void AudioSystem::SetEffectsVolume(float v) {
     effects_ = std::clamp(v, 0.0f, 1.0f);
 }
 
+void AudioSystem::SetVoiceVolume(float v) {
+    voice_ = std::clamp(v, 0.0f, 1.0f);
+}
+
 float AudioSystem::GroupGain(AudioGroup group) const {
-    return master_ * (group == AudioGroup::Music ? music_ : effects_);
+    switch (group) {
+        case AudioGroup::Music:
+            return master_ * music_;
+        case AudioGroup::Voice:
+            return master_ * voice_;
+        case AudioGroup::Effects:
+            break;
+    }
+    return master_ * effects_;
+}
+
+float AudioSystem::ClipGain(AudioGroup group, const AudioClip& clip) const {
+    return GroupGain(clip.spoken ? AudioGroup::Voice : group);
 }
 
 int AudioSystem::deviceVoiceCount() const {

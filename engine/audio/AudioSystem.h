@@ -37,10 +37,14 @@ public:
     void SetMasterVolume(float v);
     void SetMusicVolume(float v);
     void SetEffectsVolume(float v);
+    void SetVoiceVolume(float v);
     float masterVolume() const { return master_; }
     float musicVolume() const { return music_; }
     float effectsVolume() const { return effects_; }
+    float voiceVolume() const { return voice_; }
     float GroupGain(AudioGroup group) const;
+    /// What `clip` is heard at from a source of `group`: spoken lines follow the voice volume.
+    float ClipGain(AudioGroup group, const AudioClip& clip) const;
     /// Sounds reaching the device now, across every source (for the debug overlay).
     int deviceVoiceCount() const;
 
@@ -88,6 +92,7 @@ private:
     float master_ = 1.0f;
     float music_ = 1.0f;
     float effects_ = 1.0f;
+    float voice_ = 1.0f;
 };
 
 }  // namespace engine

@@ -28,22 +28,31 @@ void TouchControls::ReleaseAll() {
 }
 
 void TouchControls::Layout(Vec2 screen) {
+    // The controls stand inside the safe area, which the turning area ignores: nothing of it
+    // is drawn, and a thumb at the very edge still turns.
+    const SafeArea safe = safeArea_.On(screen);
+    const Vec2 topLeft{safe.left, safe.top};
+    const Vec2 bottomRight = screen - Vec2{safe.right, safe.bottom};
+    const Vec2 inside = bottomRight - topLeft;
     const Vec2 reference = layout_.reference;
-    const float fit = std::min(screen.x / reference.x, screen.y / reference.y);
-    const float scale = fit * placement_.size;
+    const float fit = std::min(inside.x / reference.x, inside.y / reference.y);
+    // Like a menu, the layout already spans the screen: the interface scale only shrinks it
+    // (the player's own size of the controls enlarges them).
+    const float scale = fit * placement_.size * std::clamp(interfaceScale_, 0.01f, 1.0f);
     const float lift = placement_.lift * fit;
     const float minimumHalf = placement_.minimumTarget * 0.5f;
     if (layout_.stick) {
         const Vec2 offset = layout_.stick->fromBottomLeft * scale;
-        stick_.Place({offset.x, screen.y - offset.y - lift},
+        stick_.Place({topLeft.x + offset.x, bottomRight.y - offset.y - lift},
                      std::max(layout_.stick->radius * scale, minimumHalf));
     }
     turn_.Place({screen.x * 0.5f, 0.0f}, screen);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         const TouchLayout::Button& place = layout_.buttons[i];
         const Vec2 offset = place.fromBottomRight * scale;
-        const float y = offset.y < 0.0f ? -offset.y : screen.y - offset.y - lift;
-        buttons_[i].Place({screen.x - offset.x, y}, std::max(place.halfSize * scale, minimumHalf));
+        const float y = offset.y < 0.0f ? topLeft.y - offset.y : bottomRight.y - offset.y - lift;
+        buttons_[i].Place({bottomRight.x - offset.x, y},
+                          std::max(place.halfSize * scale, minimumHalf));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/SafeArea.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchLayout.h"
@@ -40,6 +41,14 @@ public:
     void SetPlacement(Placement placement) { placement_ = placement; }
     const Placement& placement() const { return placement_; }
 
+    /// The platform's safe area and the player's interface scale, which the stick and the
+    /// buttons keep to like the rest of the interface (a scale above 1 leaves them as they
+    /// are: they already span the screen, and `Placement::size` enlarges them).
+    void SetScreenFrame(const SafeArea& safe, float interfaceScale) {
+        safeArea_ = safe;
+        interfaceScale_ = interfaceScale;
+    }
+
     /// Answers whether the interface has something to press at a point [px, origin top-left];
     /// a finger landing there is left to the interface (a menu over the controls).
     using InterfaceHitTest = std::function<bool(Vec2)>;
@@ -68,6 +77,8 @@ private:
 
     TouchLayout layout_;
     Placement placement_;
+    SafeArea safeArea_;
+    float interfaceScale_ = 1.0f;
     bool enabled_ = false;
     TouchStick stick_;
     TouchTurnArea turn_;

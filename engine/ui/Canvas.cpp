@@ -17,6 +17,7 @@ void Canvas::Inspect(Inspector& in) {
     in.Field("sortingOrder", sortingOrder);
     in.Field("referenceResolution", referenceResolution);
     in.Field("matchWidthOrHeight", matchWidthOrHeight);
+    in.Field("showsWholeReference", showsWholeReference);
 }
 
 void Canvas::OnEnable() {

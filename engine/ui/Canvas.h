@@ -22,6 +22,9 @@ public:
     Vec2 referenceResolution{1280.0f, 720.0f};
     /// 0 follows the screen's width, 1 its height, between blends the two.
     float matchWidthOrHeight = 0.5f;
+    /// Laid out to fill the reference resolution (a menu): the player's interface scale may
+    /// shrink it but never enlarges it, which would push its edges off the screen.
+    bool showsWholeReference = false;
 
     /// Screen pixels per canvas unit for a screen of that size.
     float ScaleFor(Vec2 screenSize) const;

@@ -26,18 +26,35 @@ void UpdateVisuals(GameObject& object) {
     }
 }
 
-UiRect ToScreen(const UiElement& e, Vec2 screen) {
+/// `area` is where canvases lie on the screen [px, top-left origin].
+UiRect ToScreen(const UiElement& e, const UiRect& area) {
     const Vec2 a = e.origin + e.scale * e.localMin;
     const Vec2 b = e.origin + e.scale * e.localMax;
     const Vec2 lo = glm::min(a, b) * e.canvasScale;
     const Vec2 hi = glm::max(a, b) * e.canvasScale;
     // Canvas units run up from the bottom; the screen runs down from the top.
-    return {lo.x, screen.y - hi.y, hi.x - lo.x, hi.y - lo.y};
+    return {area.x + lo.x, area.y + area.height - hi.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+UiRect SafeRect(Vec2 screen, const SafeArea& safe) {
+    const SafeArea s = safe.On(screen);
+    return {s.left, s.top, screen.x - s.left - s.right, screen.y - s.top - s.bottom};
+}
+
+float CanvasScale(const Canvas& canvas, Vec2 size, float interfaceScale) {
+    const float base = canvas.ScaleFor(size);
+    const float wanted = base * std::max(interfaceScale, 0.01f);
+    // A menu fills its reference resolution already: larger, it would run off the screen.
+    return canvas.showsWholeReference ? std::min(wanted, base) : wanted;
 }
 
 }  // namespace
 
-void UiLayout::Build(const std::vector<Canvas*>& canvases, Vec2 screen) {
+void UiLayout::Build(const std::vector<Canvas*>& canvases, Vec2 screen, const SafeArea& safe,
+                     float interfaceScale) {
+    area_ = SafeRect(screen, safe);
+    const UiRect& area = area_;
+    const Vec2 areaSize{area.width, area.height};
     elements_.clear();
     index_.clear();
     std::vector<Canvas*> roots;
@@ -51,8 +68,8 @@ void UiLayout::Build(const std::vector<Canvas*>& canvases, Vec2 screen) {
     for (Canvas* c : roots) {
         GameObject& object = c->gameObject();
         UpdateVisuals(object);
-        const float scale = c->ScaleFor(screen);
-        const Vec2 size = screen / scale;
+        const float scale = CanvasScale(*c, areaSize, interfaceScale);
+        const Vec2 size = areaSize / scale;
         UiElement root;
         root.object = &object;
         root.canvas = c;
@@ -60,17 +77,17 @@ void UiLayout::Build(const std::vector<Canvas*>& canvases, Vec2 screen) {
         root.localMin = -size * 0.5f;
         root.localMax = size * 0.5f;
         root.canvasScale = scale;
-        root.screenRect = {0.0f, 0.0f, screen.x, screen.y};
+        root.screenRect = area;
         index_[&object] = elements_.size();
         elements_.push_back(root);
         const int rootIndex = static_cast<int>(elements_.size()) - 1;
         for (Transform* child : object.transform().children())
-            Walk(child->gameObject(), rootIndex, *c, scale, screen);
+            Walk(child->gameObject(), rootIndex, *c, scale, area);
     }
 }
 
 void UiLayout::Walk(GameObject& object, int parent, const Canvas& canvas, float canvasScale,
-                    Vec2 screen) {
+                    const UiRect& area) {
     if (!object.activeSelf()) return;
     if (const Canvas* nested = object.GetComponent<Canvas>();
         nested != nullptr && !nested->enabled())
@@ -80,12 +97,12 @@ void UiLayout::Walk(GameObject& object, int parent, const Canvas& canvas, float 
     e.parent = parent;
     e.canvas = &canvas;
     e.canvasScale = canvasScale;
-    e.screenRect = ToScreen(e, screen);
+    e.screenRect = ToScreen(e, area);
     index_[&object] = elements_.size();
     elements_.push_back(e);
     const int self = static_cast<int>(elements_.size()) - 1;
     for (Transform* child : object.transform().children())
-        Walk(child->gameObject(), self, canvas, canvasScale, screen);
+        Walk(child->gameObject(), self, canvas, canvasScale, area);
 }
 
 UiElement UiLayout::Place(GameObject& object, const UiElement& parent) const {

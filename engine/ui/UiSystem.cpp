@@ -55,8 +55,10 @@ void UiSystem::Unregister(Canvas& canvas) {
 }
 
 void UiSystem::Relayout() {
-    layout_.Build(canvases_, Vec2(static_cast<float>(context_.screenWidth),
-                                  static_cast<float>(context_.screenHeight)));
+    layout_.Build(
+        canvases_,
+        Vec2(static_cast<float>(context_.screenWidth), static_cast<float>(context_.screenHeight)),
+        safeArea_, interfaceScale_);
 }
 
 void UiSystem::InterfaceStage() {
@@ -240,8 +242,9 @@ std::optional<UiRect> UiSystem::CanvasRect(const GameObject& object) {
     const UiElement* e = layout_.Find(object);
     if (e == nullptr || e->canvasScale <= 0.0f) return std::nullopt;
     const float s = e->canvasScale;
-    return UiRect{e->screenRect.x / s, e->screenRect.y / s, e->screenRect.width / s,
-                  e->screenRect.height / s};
+    const UiRect& area = layout_.area();
+    return UiRect{(e->screenRect.x - area.x) / s, (e->screenRect.y - area.y) / s,
+                  e->screenRect.width / s, e->screenRect.height / s};
 }
 
 GameObject* UiSystem::HitTest(Vec2 position) {

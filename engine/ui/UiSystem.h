@@ -9,6 +9,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/InterfaceInput.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SafeArea.h"
 #include "engine/render/OverlayBatch.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FontLibrary.h"
@@ -79,6 +80,13 @@ public:
     void SubmitSelected();
     const UiLayout& layout() const { return layout_; }
 
+    /// The platform's safe area [drawable px]: every canvas stays inside it.
+    void SetSafeArea(const SafeArea& safe) { safeArea_ = safe; }
+    const SafeArea& safeArea() const { return safeArea_; }
+    /// The player's interface scale, on top of each canvas's reference scaling.
+    void SetInterfaceScale(float scale) { interfaceScale_ = scale; }
+    float interfaceScale() const { return interfaceScale_; }
+
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
 
@@ -104,6 +112,8 @@ private:
     std::vector<Ref<GameObject>> hovered_;
     Ref<GameObject> pressTarget_;
     Vec2 lastPointer_{-1.0f};
+    SafeArea safeArea_;
+    float interfaceScale_ = 1.0f;
 };
 
 }  // namespace engine

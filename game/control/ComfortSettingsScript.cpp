@@ -18,6 +18,7 @@ void ComfortSettingsScript::Apply() {
     audio.SetMasterVolume(settings.masterVolume());
     audio.SetMusicVolume(settings.musicVolume());
     audio.SetEffectsVolume(settings.effectsVolume());
+    audio.SetVoiceVolume(settings.voiceVolume());
 }
 
 }  // namespace game

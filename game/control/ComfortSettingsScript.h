@@ -7,7 +7,7 @@
 namespace game {
 
 /// Applies the player's comfort settings that the game's rules leave alone: the camera's field
-/// of view and the master, music and effects volumes. Every frame, so a change on an options
+/// of view and the master, music, effects and voice volumes. Every frame, so a change on an options
 /// screen shows at once; the defaults (60 degrees, full volumes) are the game as it always was.
 class ComfortSettingsScript : public engine::Component {
 public:

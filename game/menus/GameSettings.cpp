@@ -1,10 +1,58 @@
 #include "game/menus/GameSettings.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
 
 #include "engine/prefs/SettingsStore.h"
 
 namespace game {
+
+namespace {
+
+struct SwitchSetting {
+    std::string_view key;
+    bool fallback;
+};
+
+struct NumberSetting {
+    std::string_view key;
+    float fallback;
+    float least;
+    float most;
+};
+
+// The window mode and the frame-rate cap are the app's, read through engine::DisplaySettings.
+constexpr std::array<SwitchSetting, 4> kSwitchSettings{{
+    {GameSettings::kCaptions, true},
+    {GameSettings::kReduceFlashing, false},
+    {GameSettings::kPauseOnFocusLoss, true},
+    {GameSettings::kVSync, true},
+}};
+
+constexpr std::array<NumberSetting, 8> kNumberSettings{{
+    {GameSettings::kCaptionScale, 1.0f, GameSettings::kLeastCaptionScale,
+     GameSettings::kMostCaptionScale},
+    {GameSettings::kCaptionBackground, GameSettings::kDefaultCaptionBackground, 0.0f, 1.0f},
+    {GameSettings::kFieldOfView, GameSettings::kDefaultFieldOfView, GameSettings::kLeastFieldOfView,
+     GameSettings::kMostFieldOfView},
+    {GameSettings::kMasterVolume, 1.0f, 0.0f, 1.0f},
+    {GameSettings::kMusicVolume, 1.0f, 0.0f, 1.0f},
+    {GameSettings::kEffectsVolume, 1.0f, 0.0f, 1.0f},
+    {GameSettings::kVoiceVolume, 1.0f, 0.0f, 1.0f},
+    {GameSettings::kInterfaceScale, 1.0f, engine::DisplaySettings::kLeastInterfaceScale,
+     engine::DisplaySettings::kMostInterfaceScale},
+}};
+
+template <class Table>
+auto FindSetting(const Table& table, std::string_view key) -> decltype(&table[0]) {
+    const auto it =
+        std::find_if(table.begin(), table.end(), [&](const auto& s) { return s.key == key; });
+    return it != table.end() ? &*it : nullptr;
+}
+
+}  // namespace
 
 bool GameSettings::Flag(const char* key, bool fallback) const {
     return store_.GetInt(key, fallback ? 1 : 0) != 0;
@@ -14,40 +62,81 @@ float GameSettings::Number(const char* key, float fallback, float least, float m
     return std::clamp(store_.GetFloat(key, fallback), least, most);
 }
 
+std::optional<bool> GameSettings::Switch(std::string_view key) const {
+    if (key == kWindowMode) return engine::DisplaySettings(store_).borderless();
+    const SwitchSetting* s = FindSetting(kSwitchSettings, key);
+    if (s == nullptr) return std::nullopt;
+    // The table's keys are the constants above, so they end as C strings do.
+    return Flag(s->key.data(), s->fallback);
+}
+
+std::optional<float> GameSettings::Number(std::string_view key) const {
+    if (key == kFrameRateCap)
+        return static_cast<float>(engine::DisplaySettings(store_).frameRateCap());
+    const NumberSetting* s = FindSetting(kNumberSettings, key);
+    if (s == nullptr) return std::nullopt;
+    return Number(s->key.data(), s->fallback, s->least, s->most);
+}
+
+bool GameSettings::StoreSwitch(engine::SettingsStore& store, std::string_view key, bool on) {
+    if (key == kWindowMode) {
+        engine::DisplaySettings::StoreBorderless(store, on);
+        return true;
+    }
+    if (FindSetting(kSwitchSettings, key) == nullptr) return false;
+    store.SetInt(std::string(key), on ? 1 : 0);
+    return true;
+}
+
+bool GameSettings::StoreNumber(engine::SettingsStore& store, std::string_view key, float value) {
+    if (key == kFrameRateCap) {
+        store.SetInt(std::string(key), static_cast<int>(std::lround(value)));
+        return true;
+    }
+    const NumberSetting* s = FindSetting(kNumberSettings, key);
+    if (s == nullptr) return false;
+    store.SetFloat(std::string(key), std::clamp(value, s->least, s->most));
+    return true;
+}
+
 bool GameSettings::captions() const {
-    return Flag(kCaptions, true);
+    return *Switch(kCaptions);
 }
 
 float GameSettings::captionScale() const {
-    return Number(kCaptionScale, 1.0f, kLeastCaptionScale, kMostCaptionScale);
+    return *Number(kCaptionScale);
 }
 
 float GameSettings::captionBackground() const {
-    return Number(kCaptionBackground, kDefaultCaptionBackground, 0.0f, 1.0f);
+    return *Number(kCaptionBackground);
 }
 
 bool GameSettings::reduceFlashing() const {
-    return Flag(kReduceFlashing, false);
+    return *Switch(kReduceFlashing);
 }
 
 bool GameSettings::pauseOnFocusLoss() const {
-    return Flag(kPauseOnFocusLoss, true);
+    return *Switch(kPauseOnFocusLoss);
 }
 
 float GameSettings::fieldOfView() const {
-    return Number(kFieldOfView, kDefaultFieldOfView, kLeastFieldOfView, kMostFieldOfView);
+    return *Number(kFieldOfView);
 }
 
 float GameSettings::masterVolume() const {
-    return Number(kMasterVolume, 1.0f, 0.0f, 1.0f);
+    return *Number(kMasterVolume);
 }
 
 float GameSettings::musicVolume() const {
-    return Number(kMusicVolume, 1.0f, 0.0f, 1.0f);
+    return *Number(kMusicVolume);
 }
 
 float GameSettings::effectsVolume() const {
-    return Number(kEffectsVolume, 1.0f, 0.0f, 1.0f);
+    return *Number(kEffectsVolume);
+}
+
+float GameSettings::voiceVolume() const {
+    return *Number(kVoiceVolume);
 }
 
 }  // namespace game

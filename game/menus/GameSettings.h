@@ -1,8 +1,9 @@
 #pragma once
 
-namespace engine {
-class SettingsStore;
-}
+#include <optional>
+#include <string_view>
+
+#include "engine/prefs/DisplaySettings.h"
 
 namespace game {
 
@@ -22,6 +23,14 @@ public:
     static constexpr const char* kMasterVolume = "MasterVolume";
     static constexpr const char* kMusicVolume = "MusicVolume";
     static constexpr const char* kEffectsVolume = "EffectsVolume";
+
+    // Sound and display. The app applies the display keys itself (engine::DisplaySettings);
+    // the game's options screens write them.
+    static constexpr const char* kVoiceVolume = "VoiceVolume";
+    static constexpr const char* kWindowMode = engine::DisplaySettings::kWindowMode;
+    static constexpr const char* kVSync = engine::DisplaySettings::kVSync;
+    static constexpr const char* kFrameRateCap = engine::DisplaySettings::kFrameRateCap;
+    static constexpr const char* kInterfaceScale = engine::DisplaySettings::kInterfaceScale;
 
     /// The game's own look: the camera's 60 degrees.
     static constexpr float kDefaultFieldOfView = 60.0f;
@@ -49,6 +58,17 @@ public:
     float masterVolume() const;
     float musicVolume() const;
     float effectsVolume() const;
+    float voiceVolume() const;
+
+    /// A setting an options screen shows as a switch or a slider, by its key: the stored
+    /// value brought into range, or the default. Empty for a key that is no such setting.
+    /// The window mode reads as a switch: on for borderless full screen.
+    std::optional<bool> Switch(std::string_view key) const;
+    std::optional<float> Number(std::string_view key) const;
+    /// Stores what a switch or a slider shows, in the file's type for that key (a whole
+    /// number for the frame-rate cap). False for a key that is no such setting.
+    static bool StoreSwitch(engine::SettingsStore& store, std::string_view key, bool on);
+    static bool StoreNumber(engine::SettingsStore& store, std::string_view key, float value);
 
 private:
     bool Flag(const char* key, bool fallback) const;

@@ -44,6 +44,11 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(window.options.width, 800);
     EXPECT_EQ(window.options.height, 600);
     EXPECT_EQ(window.options.frames, 120) << "a window ends after its frames too";
+    EXPECT_FALSE(window.options.fullscreen) << "the stored window mode decides";
+    EXPECT_EQ(Parse({"--windowed"}).options.fullscreen, false);
+    EXPECT_EQ(Parse({"--fullscreen"}).options.fullscreen, true);
+    EXPECT_EQ(Parse({"--safe-area", "88,0,88.5,42"}).options.safeArea,
+              (SafeArea{88.0f, 0.0f, 88.5f, 42.0f}));
 }
 
 TEST(CommandLine, TheGamesOwnOptionsAreNamedInTheUsage) {
@@ -77,6 +82,10 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
         {{"--headless", "--frames", "--dev"}, "--frames needs a value"},
         {{"--width", "wide"}, "--width takes a whole number of pixels"},
         {{"--height", "20"}, "from 160 to 16384"},
+        {{"--safe-area", "10,20,30"}, "--safe-area takes LEFT,TOP,RIGHT,BOTTOM"},
+        {{"--safe-area", "10,20,30,40,50"}, "LEFT,TOP,RIGHT,BOTTOM"},
+        {{"--safe-area", "10,-1,0,0"}, "in pixels from 0"},
+        {{"--safe-area", "a,b,c,d"}, "not \"a,b,c,d\""},
     };
     for (const Case& c : cases) {
         const auto r = Parse(c.args);

@@ -74,6 +74,9 @@ TEST_F(AssetLibraryTest, ClipsAndCaptions) {
     EXPECT_EQ(clip->sampleRate, 8000);
     EXPECT_EQ(clip->samples, (std::vector<std::int16_t>{1, 2}));
     EXPECT_EQ(library.GetClip("hello"), clip);
+    // A voice follows the voice volume whichever source speaks it; a sound does not.
+    EXPECT_TRUE(clip->spoken);
+    EXPECT_FALSE(library.GetClip("gone")->spoken);
     EXPECT_EQ(library.Caption("hello"), "Hello, class.");
     EXPECT_EQ(library.Caption("wall"), "");
     EXPECT_TRUE(library.Has("hello"));

@@ -40,6 +40,25 @@ TEST(AudioSystemTest, VolumesAreClampedToTheUnitRange) {
     scene.audio->SetEffectsVolume(-1.0f);
     EXPECT_FLOAT_EQ(scene.audio->GroupGain(AudioGroup::Music), 0.5f);
     EXPECT_FLOAT_EQ(scene.audio->GroupGain(AudioGroup::Effects), 0.0f);
+    scene.audio->SetVoiceVolume(1.5f);
+    EXPECT_FLOAT_EQ(scene.audio->voiceVolume(), 1.0f);
+}
+
+TEST(AudioSystemTest, ASpokenLineFollowsTheVoiceVolumeFromASourceOfAnyGroup) {
+    AudioSettings settings;
+    settings.nullDevice = true;
+    AudioTestScene scene(settings);
+    scene.audio->SetMasterVolume(0.5f);
+    scene.audio->SetMusicVolume(0.8f);
+    scene.audio->SetEffectsVolume(0.6f);
+    scene.audio->SetVoiceVolume(0.2f);
+    auto line = MakeClip(0.5);
+    line->spoken = true;
+    const auto noise = MakeClip(0.5);
+    for (AudioGroup group : {AudioGroup::Effects, AudioGroup::Music, AudioGroup::Voice})
+        EXPECT_FLOAT_EQ(scene.audio->ClipGain(group, *line), 0.1f);
+    EXPECT_FLOAT_EQ(scene.audio->ClipGain(AudioGroup::Effects, *noise), 0.3f);
+    EXPECT_FLOAT_EQ(scene.audio->ClipGain(AudioGroup::Music, *noise), 0.4f);
 }
 
 TEST(AudioSystemTest, SourcesOutlivingTheSystemStayHarmless) {

@@ -172,5 +172,49 @@ TEST_F(TouchControlsTest, DrawWritesQuadsOnScreenAndTheKnobFollowsTheStick) {
     EXPECT_EQ(input.GetAxis("Forward"), 0.0f) << "disabling lets go of the stick";
 }
 
+TEST_F(TouchControlsTest, TheControlsKeepInsideTheSafeAreaAndShrinkWithTheInterfaceScale) {
+    struct Edges {
+        float left, top, right, bottom;
+    };
+    struct Case {
+        SafeArea safe;
+        float interfaceScale;
+        /// The stick's centre and radius as they must stand [px].
+        Vec2 centre;
+        float radius;
+        Edges kept;
+    };
+    // Inside the strips (opposite ones made equal) the screen is 1080x660: the layout shrinks
+    // to 1080/1280 of its size.
+    constexpr float kFit = 1080.0f / 1280.0f;
+    const Case cases[] = {
+        {{}, 1.0f, {200.0f, 520.0f}, 110.0f, {0, 0, 1280, 720}},
+        {{100, 0, 0, 30},
+         1.0f,
+         {100 + 200 * kFit, 690 - 200 * kFit},
+         110 * kFit,
+         {100, 30, 1180, 690}},
+        {{}, 0.8f, {160.0f, 560.0f}, 88.0f, {0, 0, 1280, 720}},
+        // Above 1 it would push them into each other: they keep their size.
+        {{}, 1.25f, {200.0f, 520.0f}, 110.0f, {0, 0, 1280, 720}},
+    };
+    for (const Case& c : cases) {
+        input.touchControls().SetScreenFrame(c.safe, c.interfaceScale);
+        device.TouchDown(0, c.centre + Vec2{c.radius * 0.5f, 0.0f});
+        Frame();
+        EXPECT_NEAR(input.GetAxis("Strafe"), 0.5f, 1e-4f) << c.interfaceScale << " " << c.safe.left;
+        OverlayBatch drawn;
+        input.touchControls().Draw(drawn);
+        for (const auto& v : drawn.vertices) {
+            EXPECT_GE(v.position.x, c.kept.left);
+            EXPECT_LE(v.position.x, c.kept.right);
+            EXPECT_GE(v.position.y, c.kept.top);
+            EXPECT_LE(v.position.y, c.kept.bottom);
+        }
+        device.TouchUp(0);
+        Frame();
+    }
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "UiTestScene.h"
 #include "engine/services/NullServices.h"
@@ -55,6 +56,78 @@ TEST(UiLayoutTest, ReferencePositionsKeepTheirMeaningOnAnyScreen) {
         EXPECT_FLOAT_EQ(rect->center().y, c.centre.y) << c.width;
         EXPECT_FLOAT_EQ(rect->width, c.side) << c.width;
         EXPECT_EQ(scene.ui.CanvasRect(marker), (UiRect{1149.0f, 32.5f, 50.0f, 50.0f})) << c.width;
+    }
+}
+
+TEST(UiLayoutTest, CornerElementsStayInsideTheSafeAreaAtEveryInterfaceScale) {
+    struct Case {
+        const char* what;
+        Vec2 screen;
+        SafeArea safe;
+        float interfaceScale;
+        /// The area the layout must keep to: opposite strips are as wide as the wider, so it
+        /// stays centred on the screen; a bogus safe area is dropped.
+        UiRect kept;
+    };
+    const Case cases[] = {
+        {"desktop", {1280, 720}, {}, 1.0f, {0, 0, 1280, 720}},
+        {"notch on the left", {1280, 720}, {100, 0, 0, 0}, 1.0f, {100, 0, 1080, 720}},
+        {"phone in landscape", {2400, 1080}, {132, 0, 132, 63}, 1.0f, {132, 63, 2136, 954}},
+        {"status bar, larger interface", {1280, 720}, {0, 40, 0, 0}, 1.5f, {0, 40, 1280, 640}},
+        {"smaller interface", {1920, 1080}, {}, 0.75f, {0, 0, 1920, 1080}},
+        {"over half the screen", {1280, 720}, {400, 0, 0, 0}, 1.0f, {0, 0, 1280, 720}},
+    };
+    for (const Case& c : cases) {
+        UiTestScene scene;
+        scene.ctx.screenWidth = static_cast<int>(c.screen.x);
+        scene.ctx.screenHeight = static_cast<int>(c.screen.y);
+        scene.ui.SetSafeArea(c.safe);
+        scene.ui.SetInterfaceScale(c.interfaceScale);
+        // The item marker, top right, and a caption line, bottom left.
+        GameObject& marker = scene.ImageElement("Marker", {0.0f, 0.0f}, {50.0f, 50.0f});
+        marker.GetComponent<RectTransform>()->AnchorAt({1.0f, 1.0f}, {-106.0f, -57.5f},
+                                                       {50.0f, 50.0f});
+        GameObject& caption = scene.ImageElement("Caption", {0.0f, 0.0f}, {400.0f, 40.0f});
+        caption.GetComponent<RectTransform>()->AnchorAt({0.0f, 0.0f}, {220.0f, 30.0f},
+                                                        {400.0f, 40.0f});
+        // And the reticle, which must stay over the screen-centre ray.
+        GameObject& reticle = scene.ImageElement("Reticle", {0.0f, 0.0f}, {16.0f, 16.0f});
+        const UiRect m = *scene.ui.ScreenRect(marker);
+        const UiRect t = *scene.ui.ScreenRect(caption);
+        EXPECT_EQ(scene.ui.ScreenRect(reticle)->center(), c.screen * 0.5f) << c.what;
+        // The canvas scales from its reference to the kept area, a blend of its two ratios.
+        const float scale =
+            c.interfaceScale * std::sqrt(c.kept.width / 1280.0f * c.kept.height / 720.0f);
+        EXPECT_NEAR(m.width, 50.0f * scale, 1e-3f) << c.what;
+        EXPECT_NEAR(c.kept.right() - m.center().x, 106.0f * scale, 1e-3f) << c.what;
+        EXPECT_NEAR(m.center().y - c.kept.y, 57.5f * scale, 1e-3f) << c.what;
+        EXPECT_NEAR(t.x - c.kept.x, 20.0f * scale, 1e-3f) << c.what;
+        EXPECT_NEAR(c.kept.bottom() - t.bottom(), 10.0f * scale, 1e-3f) << c.what;
+        // The pointer finds it where it is drawn, and the script's canvas units are unmoved.
+        EXPECT_EQ(scene.ui.HitTest(m.center()), &marker) << c.what;
+        const UiRect inCanvas = *scene.ui.CanvasRect(marker);
+        EXPECT_NEAR(inCanvas.width, 50.0f, 1e-3f) << c.what;
+    }
+}
+
+TEST(UiLayoutTest, AMenuShrinksWithTheInterfaceScaleButNeverGrowsOffTheScreen) {
+    struct Case {
+        int width, height;
+        float interfaceScale;
+        float scale;
+    };
+    for (const Case c : {Case{1280, 720, 1.5f, 1.0f}, Case{1280, 720, 0.75f, 0.75f},
+                         Case{2560, 1080, 1.5f, 1.0f}}) {
+        UiTestScene scene;
+        scene.ctx.screenWidth = c.width;
+        scene.ctx.screenHeight = c.height;
+        scene.canvas->showsWholeReference = true;
+        scene.ui.SetInterfaceScale(c.interfaceScale);
+        GameObject& entry = scene.ImageElement("Entry", {0.0f, 0.0f}, {100.0f, 100.0f});
+        const float base =
+            scene.canvas->ScaleFor({static_cast<float>(c.width), static_cast<float>(c.height)});
+        EXPECT_NEAR(scene.ui.ScreenRect(entry)->width, 100.0f * base * c.scale, 1e-3f)
+            << c.width << "x" << c.height << " at " << c.interfaceScale;
     }
 }
 
