@@ -20,6 +20,12 @@ struct WallSegment {
     int frontRoom = -1;  // room on the lower side across the line, -1 for the void
     int backRoom = -1;   // room on the higher side
     int doorway = -1;    // for a lintel: the doorway below it
+
+    /// Where `p` lies along the wall's line.
+    float Along(glm::vec2 p) const { return axis == EdgeAxis::AlongX ? p.x : p.y; }
+    /// Where the wall's line crosses the other axis.
+    float Across() const { return axis == EdgeAxis::AlongX ? a.y : a.x; }
+    float Length() const { return Along(b) - Along(a); }
 };
 
 }  // namespace game

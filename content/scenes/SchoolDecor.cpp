@@ -20,14 +20,6 @@ constexpr int kMostLockers = 4;
 constexpr float kSignWidth = 4.0f;  // the sign pictures are twice as wide as high
 constexpr float kSignHeight = 2.0f;
 
-float Along(const WallSegment& wall, glm::vec2 p) {
-    return wall.axis == EdgeAxis::AlongX ? p.x : p.y;
-}
-
-float Length(const WallSegment& wall) {
-    return Along(wall, wall.b) - Along(wall, wall.a);
-}
-
 bool FullWall(const WallSegment& wall) {
     return wall.doorway < 0 && wall.bottom <= 0.0f && wall.kind == WallKind::Plain;
 }
@@ -59,16 +51,16 @@ void SchoolDecor::AddChalkboards() {
         const WallSegment* best = nullptr;
         bool bestFront = false;
         for (const WallSegment& wall : geometry_.walls) {
-            if (!FullWall(wall) || Length(wall) < kBoardWidth + 2.0f) continue;
+            if (!FullWall(wall) || wall.Length() < kBoardWidth + 2.0f) continue;
             const bool front = wall.frontRoom == static_cast<int>(room);
             if (!front && wall.backRoom != static_cast<int>(room)) continue;
-            if (best == nullptr || Length(wall) > Length(*best)) {
+            if (best == nullptr || wall.Length() > best->Length()) {
                 best = &wall;
                 bestFront = front;
             }
         }
         if (best == nullptr) continue;
-        const float middle = 0.5f * (Along(*best, best->a) + Along(*best, best->b));
+        const float middle = 0.5f * (best->Along(best->a) + best->Along(best->b));
         OnWall(board, *best, bestFront, middle, kBoardWidth, kBoardBottom, kBoardHeight);
     }
 }
@@ -81,10 +73,10 @@ void SchoolDecor::AddLockers(const WallSegment& wall, bool front) {
     const FloorKind other = KindOf(behind);
     if (other != FloorKind::Classroom && other != FloorKind::Room) return;
     const int count =
-        std::min(kMostLockers, static_cast<int>(std::floor((Length(wall) - 2.0f) / kLockerWidth)));
+        std::min(kMostLockers, static_cast<int>(std::floor((wall.Length() - 2.0f) / kLockerWidth)));
     if (count <= 0) return;
     const auto lockers = looks_.Material("tex_locker");
-    const float start = 0.5f * (Along(wall, wall.a) + Along(wall, wall.b)) -
+    const float start = 0.5f * (wall.Along(wall.a) + wall.Along(wall.b)) -
                         0.5f * kLockerWidth * static_cast<float>(count - 1);
     for (int i = 0; i < count; ++i) {
         OnWall(lockers, wall, front, start + kLockerWidth * static_cast<float>(i), kLockerWidth,
@@ -105,7 +97,7 @@ void SchoolDecor::AddSigns() {
         if (KindOf(inner) == FloorKind::Faculty) sign = "tex_sign_faculty";
         if (doorway.name == "SwingingDoor_Lobby_Hall") sign = "tex_sign_exit";
         if (sign == nullptr) continue;
-        const float along = Along(lintel, doorway.centre);
+        const float along = lintel.Along(doorway.centre);
         const float bottom = lintel.bottom + 0.5f * (lintel.top - lintel.bottom - kSignHeight);
         OnWall(looks_.Material(sign), lintel, frontHall, along, kSignWidth, bottom, kSignHeight);
     }
@@ -115,7 +107,7 @@ void SchoolDecor::OnWall(const std::shared_ptr<engine::Material>& material, cons
                          bool front, float along, float width, float bottom, float height) {
     // Seen from the room: from the front (lower) side a wall along x runs right to +x, one
     // along z to -z; from the back the other way.
-    const float line = wall.axis == EdgeAxis::AlongX ? wall.a.y : wall.a.x;
+    const float line = wall.Across();
     const float across = line + (front ? -kOffWall : kOffWall);
     const float right = (wall.axis == EdgeAxis::AlongX) == front ? 1.0f : -1.0f;
     const float left = along - right * 0.5f * width;

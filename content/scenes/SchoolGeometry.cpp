@@ -15,20 +15,12 @@ namespace {
 constexpr float kThickness = tuning::level::wallThickness;
 constexpr float kSlab = 1.0f;  // floor and ceiling colliders' depth
 
-float Along(const WallSegment& wall, glm::vec2 p) {
-    return wall.axis == EdgeAxis::AlongX ? p.x : p.y;
-}
-
-float Across(const WallSegment& wall) {
-    return wall.axis == EdgeAxis::AlongX ? wall.a.y : wall.a.x;
-}
-
 // World box of a piece of wall line: `along` from start to end, `across` offset from the line
 // with the given depth, between two heights.
 void WallBox(const WallSegment& wall, float start, float end, float offset, float depth,
              float bottom, float top, engine::Vec3& centre, engine::Vec3& size) {
     const float mid = 0.5f * (start + end);
-    const float line = Across(wall) + offset;
+    const float line = wall.Across() + offset;
     const float height = top - bottom;
     if (wall.axis == EdgeAxis::AlongX) {
         centre = {mid, bottom + 0.5f * height, line};
@@ -86,7 +78,7 @@ bool SchoolGeometry::EndsAtGap(const WallSegment& wall, float along) const {
     for (const Doorway& doorway : map_.doorways) {
         if (doorway.axis != wall.axis) continue;
         const float line = doorway.axis == EdgeAxis::AlongX ? doorway.centre.y : doorway.centre.x;
-        if (std::fabs(line - Across(wall)) > 1e-3f) continue;
+        if (std::fabs(line - wall.Across()) > 1e-3f) continue;
         const float centre = doorway.axis == EdgeAxis::AlongX ? doorway.centre.x : doorway.centre.y;
         const float half = 0.5f * doorway.width;
         if (std::fabs(along - (centre - half)) < 1e-3f ||
@@ -99,10 +91,10 @@ bool SchoolGeometry::EndsAtGap(const WallSegment& wall, float along) const {
 
 bool SchoolGeometry::Covers(EdgeAxis axis, float line, float along) const {
     for (const WallSegment& wall : geometry_.walls) {
-        if (wall.axis != axis || wall.doorway >= 0 || std::fabs(Across(wall) - line) > 1e-3f) {
+        if (wall.axis != axis || wall.doorway >= 0 || std::fabs(wall.Across() - line) > 1e-3f) {
             continue;
         }
-        if (Along(wall, wall.a) < along && along < Along(wall, wall.b)) return true;
+        if (wall.Along(wall.a) < along && along < wall.Along(wall.b)) return true;
     }
     return false;
 }
@@ -115,26 +107,26 @@ SchoolGeometry::EndJoin SchoolGeometry::JoinAt(const WallSegment& wall, float al
                                                float away) const {
     constexpr float kStep = 0.01f;
     if (EndsAtGap(wall, along)) return EndJoin::Keep;
-    if (Covers(wall.axis, Across(wall), along + away * kStep)) return EndJoin::Keep;
+    if (Covers(wall.axis, wall.Across(), along + away * kStep)) return EndJoin::Keep;
     const EdgeAxis across = wall.axis == EdgeAxis::AlongX ? EdgeAxis::AlongZ : EdgeAxis::AlongX;
-    if (Covers(across, along, Across(wall) - kStep) &&
-        Covers(across, along, Across(wall) + kStep)) {
+    if (Covers(across, along, wall.Across() - kStep) &&
+        Covers(across, along, wall.Across() + kStep)) {
         return EndJoin::Trim;
     }
     return EndJoin::TrimWithPost;
 }
 
 void SchoolGeometry::AddWall(const WallSegment& wall) {
-    float start = Along(wall, wall.a);
-    float end = Along(wall, wall.b);
+    float start = wall.Along(wall.a);
+    float end = wall.Along(wall.b);
     const bool lintel = wall.doorway >= 0;
     if (!lintel) {
         const auto trimEnd = [&](float& at, float away) {
             const EndJoin join = JoinAt(wall, at, away);
             if (join == EndJoin::Keep) return;
             if (join == EndJoin::TrimWithPost) {
-                posts_.push_back(wall.axis == EdgeAxis::AlongX ? glm::vec2(at, Across(wall))
-                                                               : glm::vec2(Across(wall), at));
+                posts_.push_back(wall.axis == EdgeAxis::AlongX ? glm::vec2(at, wall.Across())
+                                                               : glm::vec2(wall.Across(), at));
             }
             at -= away * 0.5f * kThickness;
         };
