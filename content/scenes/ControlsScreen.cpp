@@ -25,14 +25,14 @@ using engine::kCentre;
 
 // The bindings fill the left half, one row each; the switches and sliders the right.
 constexpr float kRowsX = -300.0f;
-constexpr float kFirstRowY = 235.0f;
-constexpr float kRowPitch = 44.0f;
+constexpr float kBindingsTopY = 235.0f;
+constexpr float kBindingsPitch = 44.0f;
 constexpr Vec2 kRowSize{600.0f, 40.0f};
 constexpr float kOptionsX = 330.0f;
 
 /// A menu entry the width of a binding's row, its words in a smaller hand.
 engine::Text& BindingRow(MenuRig& rig, GameObject& screen, ControlsMenu& menu, int row) {
-    const Vec2 at{kRowsX, kFirstRowY - kRowPitch * static_cast<float>(row)};
+    const Vec2 at{kRowsX, kBindingsTopY - kBindingsPitch * static_cast<float>(row)};
     engine::Button& button = MenuEntry(rig, screen, "Row" + std::to_string(row), "", at);
     button.gameObject().GetComponent<engine::RectTransform>()->sizeDelta = kRowSize;
     GameObject& words = button.gameObject().transform().children().front()->gameObject();
