@@ -1,5 +1,9 @@
 #include "content/scenes/ChalkdustGame.h"
 
+#include <memory>
+
+#include "bot/BotPlayer.h"
+
 #include "content/Tuning.h"
 #include "content/scenes/SceneRegistry.h"
 #include "engine/core/Context.h"
@@ -134,6 +138,10 @@ engine::GameDefinition ChalkdustGame() {
     game.registerScenes = RegisterScenes;
     game.beforeFirstScene = WriteFirstLaunchDefaults;
     game.setPlayerYaw = SetPlayerYaw;
+    game.makeAutopilot = [](const engine::AutopilotSetup& setup) {
+        return std::make_unique<bot::BotPlayer>(setup);
+    };
+    game.attractScene = "MainMenu";
     return game;
 }
 

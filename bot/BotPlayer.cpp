@@ -1,0 +1,527 @@
+#include "bot/BotPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <glm/geometric.hpp>
+#include <regex>
+
+#include "bot/TaskAnswerer.h"
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/NumberText.h"
+#include "engine/prefs/PrefsStore.h"
+#include "game/rules/GameRules.h"
+
+namespace bot {
+
+namespace {
+
+// The school's names a player learns: the characters by sight and voice, the places by walking.
+constexpr std::string_view kRunningTeacher = "ObrikRunning";
+constexpr std::string_view kHearingTeacher = "Obrik";
+constexpr std::string_view kPrincipal = "Rizadorer ad uda Rizaz";
+constexpr std::string_view kVureruvi = "Vureruvi";
+constexpr std::string_view kPlayer = "Player";
+constexpr std::string_view kExitTrigger = "ExitTrigger";
+constexpr std::array<std::string_view, 3> kNearExits{"NearExit_1", "NearExit_2", "NearExit_3"};
+
+/// Closer than this a notebook is used from where the bot stands [units]; the game's reach is
+/// 10, strictly.
+constexpr float kUseDistance = 7.0f;
+/// A threat this close along the way makes a path a bad one [units].
+constexpr float kThreatMargin = 14.0f;
+/// What a path past a threat costs on top of its length [units].
+constexpr float kThreatPenalty = 250.0f;
+/// How long a sighting or a sound is trusted [s].
+constexpr double kThreatMemory = 4.0;
+/// Run from a chaser closer than this [units].
+constexpr float kRunFrom = 40.0f;
+/// Stamina spent and regained per second [per s].
+constexpr double kStaminaRate = 10.0;
+
+float Across(engine::Vec3 a, engine::Vec3 b) {
+    return glm::length(engine::Vec3{a.x - b.x, 0.0f, a.z - b.z});
+}
+
+/// The yaw that looks from `from` to `to` [degrees; 0 along +z, 90 along +x].
+float YawTowards(engine::Vec3 from, engine::Vec3 to) {
+    return glm::degrees(std::atan2(to.x - from.x, to.z - from.z));
+}
+
+/// The shortest turn from `from` to `to` [degrees, -180..180].
+float TurnBetween(float from, float to) {
+    float d = std::fmod(to - from, 360.0f);
+    if (d > 180.0f) d -= 360.0f;
+    if (d < -180.0f) d += 360.0f;
+    return d;
+}
+
+std::string Place(engine::Vec3 p) {
+    return "(" + engine::NumberText(std::round(p.x)) + ", " + engine::NumberText(std::round(p.z)) +
+           ")";
+}
+
+std::string Short(std::string_view name) {
+    if (name == kRunningTeacher) return "running teacher";
+    if (name == kHearingTeacher) return "hearing teacher";
+    if (name == kPrincipal) return "principal";
+    return std::string(name);
+}
+
+std::optional<int> CountIn(const Percept& p, const std::regex& pattern) {
+    for (const ScreenText& t : p.texts) {
+        std::smatch m;
+        if (std::regex_match(t.text, m, pattern)) return std::stoi(m[1].str());
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+BotPlayer::BotPlayer(const engine::AutopilotSetup& setup)
+    : context_(setup.context),
+      out_(setup.out),
+      senses_(setup.context),
+      controls_(setup.context, setup.device),
+      path_(setup.context) {
+    if (context_.prefs->HasKey("CurrentMode")) {
+        const std::string mode = context_.prefs->GetString("CurrentMode");
+        if (mode == "endless") mode_ = mode;
+    }
+    Say("play " + mode_ + " mode");
+}
+
+std::string BotPlayer::Catcher() const {
+    // Whoever was last known nearest when the game ended.
+    std::string who = "something unseen";
+    float best = 1e9f;
+    for (const auto& [name, t] : threats_) {
+        if (Now() - t.when > kThreatMemory + 2.0) continue;
+        const float d = Across(lastPosition_, t.at);
+        if (d < best) {
+            best = d;
+            who = Short(name);
+        }
+    }
+    return who;
+}
+
+double BotPlayer::Now() const {
+    return context_.time.time();
+}
+
+void BotPlayer::Say(const std::string& line) {
+    if (line == lastLine_) return;
+    lastLine_ = line;
+    out_ << "bot: " << line << '\n';
+    out_.flush();
+}
+
+std::string BotPlayer::Result() const {
+    const double played = schoolStart_ < 0.0 ? 0.0 : (finished_ ? endTime_ : Now()) - schoolStart_;
+    char time[32];
+    std::snprintf(time, sizeof time, "%.1f", played);
+    const std::string how = finished_ ? outcome_ : "time out";
+    return how + ", " + mode_ + ", " + time + " s of game time, " + std::to_string(notebooks_) +
+           " notebooks";
+}
+
+void BotPlayer::BeforeFrame() {
+    if (finished_) {
+        controls_.LetGo();
+        return;
+    }
+    engine::GameObject* self = context_.world.Find(kPlayer);
+    const Percept p = senses_.Sense(self);
+    if (p.scene == "School" && self != nullptr) {
+        PlaySchool(p, *self);
+    } else {
+        PlayMenus(p);
+    }
+}
+
+void BotPlayer::PlayMenus(const Percept& p) {
+    controls_.LetGo();
+    const bool played = schoolStart_ >= 0.0;
+    if (played && (p.scene == "GameOver" || p.scene == "MainMenu")) {
+        finished_ = true;
+        endTime_ = Now();
+        outcome_ = "caught by " + Catcher();
+        Say("game over: " + outcome_);
+        return;
+    }
+    if (played && p.scene == "YouWon") {
+        finished_ = true;
+        endTime_ = Now();
+        outcome_ = "won";
+        Say("won");
+        return;
+    }
+    if (Now() < menuCoolDown_) return;
+    menuCoolDown_ = Now() + 0.5;
+    if (p.scene == "Warning") {
+        Say("press a key on the warning screen");
+        controls_.Press("space");
+    } else if (p.scene == "MainMenu") {
+        const std::string button = mode_ == "endless" ? "EndlessButton" : "StoryButton";
+        Say("choose " + mode_ + " on the menu");
+        controls_.Click(button);
+    }
+}
+
+void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
+    if (schoolStart_ < 0.0) {
+        schoolStart_ = Now();
+        sensitivity_ = context_.prefs->GetFloat("MouseSensitivity");
+        if (sensitivity_ <= 0.0f) sensitivity_ = 200.0f;
+        lastFrameTime_ = Now();
+    }
+    const double dt = Now() - lastFrameTime_;
+    lastFrameTime_ = Now();
+    if (context_.scenes.quitRequested()) {
+        finished_ = true;
+        endTime_ = Now();
+        outcome_ = "won";
+        Say("won: the bus leaves");
+        return;
+    }
+    if (!steps_.empty()) {
+        controls_.Forward(0.0f);
+        controls_.Turn(0.0f, sensitivity_);
+        controls_.Play(steps_.front());
+        steps_.pop_front();
+        return;
+    }
+    const engine::Vec3 at = self.transform().position();
+    Remember(p);
+    ReadCounters(p);
+    if (AnswerOpenTask(p)) return;
+    if (const std::string* count = p.Text("JumpCount")) {
+        controls_.Forward(0.0f);
+        controls_.Turn(0.0f, sensitivity_);
+        controls_.Hold("Run", false);
+        if (!rope_.active()) Say("skip the rope");
+        if (rope_.Step(*count, Now())) {
+            Say("jump the rope at " + *count);
+            controls_.Press("Jump");
+        }
+        return;
+    }
+    rope_.Reset();
+    if (running_ && Across(at, lastPosition_) > 0.01f) {
+        stamina_ = std::max(0.0, stamina_ - kStaminaRate * dt);
+    } else if (Across(at, lastPosition_) < 0.01f) {
+        stamina_ = std::min(100.0, stamina_ + kStaminaRate * dt);
+    }
+    if (leaving_ && goal_.kind == Goal::Kind::Leave && Across(at, goal_.where) < 3.0f) {
+        // The ending walks the player to the bus by itself.
+        controls_.LetGo();
+        Say("walk out to the bus");
+        return;
+    }
+    CheckStuck(at);
+    if (goal_.kind == Goal::Kind::None || Now() >= replanAt_) ChooseGoal(at, "");
+    DecideRunning(at);
+    if (goal_.kind == Goal::Kind::Notebook && Across(at, goal_.where) < kUseDistance) {
+        UseNotebook(p, at);
+    } else {
+        useStarted_ = -1.0;
+        Walk(p, at);
+    }
+    lastPosition_ = at;
+}
+
+bool BotPlayer::AnswerOpenTask(const Percept& p) {
+    const auto answer = TaskAnswerer::Read(p);
+    if (!answer) return false;
+    controls_.Forward(0.0f);
+    controls_.Turn(0.0f, sensitivity_);
+    controls_.Hold("Run", false);
+    if (answer->problem == answered_ && Now() - answeredAt_ < 3.0) return true;
+    if (!pressedNotebook_.empty()) {
+        (notebooks_ >= game::rules::storyNotebooks ? usedSecond_ : usedFirst_)
+            .insert(pressedNotebook_);
+        pressedNotebook_.clear();
+        replanAt_ = 0.0;
+    }
+    answered_ = answer->problem;
+    answeredAt_ = Now();
+    stamina_ = 100.0;
+    Say("answer " + answer->answer);
+    steps_.assign(answer->steps.begin(), answer->steps.end());
+    return true;
+}
+
+void BotPlayer::ReadCounters(const Percept& p) {
+    static const std::regex story(R"((\d+)/7 SchoolWorks)");
+    static const std::regex endless(R"((\d+) SchoolWorks)");
+    static const std::regex works(R"((\d+)/7 SchoolWorks Collected)");
+    const auto n = CountIn(p, mode_ == "endless" ? endless : story);
+    const auto w = CountIn(p, works);
+    const bool counted = (n && *n > notebooks_) || (w && *w > schoolWorks_);
+    if (n) notebooks_ = std::max(notebooks_, *n);
+    if (w) schoolWorks_ = std::max(schoolWorks_, *w);
+    if (counted && !pressedNotebook_.empty()) {
+        // A second round's notebook opens no task: the count alone says it was used.
+        (w && schoolWorks_ > 0 ? usedSecond_ : usedFirst_).insert(pressedNotebook_);
+        pressedNotebook_.clear();
+        stamina_ = 100.0;
+        replanAt_ = 0.0;
+        Say("notebooks " + std::to_string(notebooks_) + ", schoolworks " +
+            std::to_string(schoolWorks_));
+    }
+}
+
+bool BotPlayer::Dangerous(const std::string& name) const {
+    return name == kRunningTeacher || name == kHearingTeacher || name == kPrincipal ||
+           name == kVureruvi;
+}
+
+void BotPlayer::Remember(const Percept& p) {
+    for (const Sighting& s : p.seen) {
+        if (!Dangerous(s.name)) continue;
+        Threat& t = threats_[s.name];
+        if (Now() - t.when > kThreatMemory)
+            Say("see " + Short(s.name) + " at " + Place(s.position));
+        t.at = s.position;
+        t.when = Now();
+    }
+    for (const Hearing& h : p.heard) {
+        if (!Dangerous(h.source)) continue;
+        Threat& t = threats_[h.source];
+        if (Now() - t.when > kThreatMemory)
+            Say("hear " + Short(h.source) + " at " + Place(h.position));
+        t.at = h.position;
+        t.when = Now();
+        // The running teacher's steps sound only while it runs after the player.
+        if (h.source == kRunningTeacher) t.chasing = true;
+    }
+    if (auto it = threats_.find(std::string(kRunningTeacher)); it != threats_.end()) {
+        if (p.Heard(kRunningTeacher) == nullptr) it->second.chasing = false;
+    }
+}
+
+std::optional<std::pair<std::string, BotPlayer::Threat>> BotPlayer::NearestThreat(
+    engine::Vec3 at, float range) const {
+    std::optional<std::pair<std::string, Threat>> nearest;
+    float best = range;
+    for (const auto& [name, t] : threats_) {
+        if (Now() - t.when > kThreatMemory) continue;
+        // A running teacher gone to grade a paper is harmless.
+        if (name == kRunningTeacher && !t.chasing) continue;
+        const float d = Across(at, t.at);
+        if (d < best) {
+            best = d;
+            nearest = std::make_pair(name, t);
+        }
+    }
+    return nearest;
+}
+
+std::vector<BotPlayer::Goal> BotPlayer::Candidates() const {
+    std::vector<Goal> goals;
+    const bool story = mode_ == "story";
+    if (story && schoolWorks_ >= game::rules::storyNotebooks) {
+        if (exitsReached_ >= 3) {
+            if (const engine::GameObject* exit = context_.world.Find(kExitTrigger))
+                goals.push_back({Goal::Kind::Leave, exit->name, exit->transform().position()});
+            return goals;
+        }
+        for (const std::string_view name : kNearExits) {
+            const engine::GameObject* exit = context_.world.Find(name);
+            if (exit != nullptr && !exits_.contains(std::string(name)))
+                goals.push_back({Goal::Kind::Exit, exit->name, exit->transform().position()});
+        }
+        return goals;
+    }
+    const bool second = story && notebooks_ >= game::rules::storyNotebooks;
+    for (engine::GameObject* object : context_.world.Objects()) {
+        if (object->tag != "Notebook" || !object->activeInHierarchy()) continue;
+        const std::set<std::string>& used = second ? usedSecond_ : usedFirst_;
+        if (used.contains(object->name)) continue;
+        if (auto skip = skipUntil_.find(object->name);
+            skip != skipUntil_.end() && Now() < skip->second)
+            continue;
+        goals.push_back({Goal::Kind::Notebook, object->name, object->transform().position()});
+    }
+    return goals;
+}
+
+float BotPlayer::ThreatCost(const std::vector<engine::Vec3>& corners) const {
+    float cost = 0.0f;
+    for (const auto& [name, t] : threats_) {
+        if (Now() - t.when > kThreatMemory) continue;
+        if (name == kRunningTeacher && !t.chasing) continue;
+        // Only the first stretch matters: by the time the bot is further on, the threat is too.
+        float walked = 0.0f;
+        for (std::size_t i = 1; i < corners.size() && walked < 60.0f; ++i) {
+            const engine::Vec3 a = corners[i - 1];
+            const engine::Vec3 b = corners[i];
+            const engine::Vec3 ab{b.x - a.x, 0.0f, b.z - a.z};
+            const float len = glm::length(ab);
+            const float along =
+                len > 0.0f
+                    ? std::clamp(glm::dot(engine::Vec3{t.at.x - a.x, 0.0f, t.at.z - a.z}, ab) /
+                                     (len * len),
+                                 0.0f, 1.0f)
+                    : 0.0f;
+            if (Across(a + ab * along, t.at) < kThreatMargin) {
+                cost += kThreatPenalty;
+                break;
+            }
+            walked += len;
+        }
+    }
+    return cost;
+}
+
+void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
+    replanAt_ = Now() + 2.0;
+    std::vector<Goal> goals = Candidates();
+    if (goals.empty() && mode_ == "endless") {
+        // Every notebook used: start the round again, the used ones stand up in time.
+        usedFirst_.clear();
+        goals = Candidates();
+    }
+    Goal best;
+    std::vector<engine::Vec3> bestPath;
+    float bestCost = 1e9f;
+    for (const Goal& g : goals) {
+        auto corners = path_.Find(at, g.where);
+        if (corners.empty()) continue;
+        // A path that ends short of its place does not reach it.
+        if (Across(corners.back(), g.where) > 8.0f) continue;
+        const float cost = PathFollower::Length(corners) + ThreatCost(corners);
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = g;
+            bestPath = std::move(corners);
+        }
+    }
+    if (best.kind == Goal::Kind::None) {
+        path_.Clear();
+        goal_ = best;
+        Say("nothing to walk to");
+        return;
+    }
+    const bool changed = best.name != goal_.name;
+    goal_ = best;
+    if (goal_.kind == Goal::Kind::Leave) leaving_ = true;
+    path_.Follow(std::move(bestPath));
+    if (!changed && why.empty()) return;
+    std::string line;
+    switch (goal_.kind) {
+        case Goal::Kind::Notebook:
+            line = "walk to " + goal_.name;
+            break;
+        case Goal::Kind::Exit:
+            line = "walk to exit " + goal_.name;
+            break;
+        case Goal::Kind::Leave:
+            line = "walk out of the main exit";
+            break;
+        default:
+            line = "walk to " + Place(goal_.where);
+            break;
+    }
+    Say(line + (why.empty() ? "" : " (" + why + ")"));
+}
+
+void BotPlayer::DecideRunning(engine::Vec3 at) {
+    const auto threat = NearestThreat(at, kRunFrom);
+    const bool finale = mode_ == "story" && schoolWorks_ >= game::rules::storyNotebooks;
+    const bool want = (threat.has_value() || finale) && stamina_ > 0.0;
+    if (want && !running_) {
+        Say(threat ? "run from " + Short(threat->first) + " " +
+                         engine::NumberText(std::round(Across(at, threat->second.at))) + " away"
+                   : "run for the exits");
+    }
+    running_ = want;
+    controls_.Hold("Run", running_);
+}
+
+void BotPlayer::Face(const Percept& p, engine::Vec3 at, engine::Vec3 target) {
+    controls_.Turn(TurnBetween(p.yaw, YawTowards(at, target)), sensitivity_);
+}
+
+void BotPlayer::Walk(const Percept& p, engine::Vec3 at) {
+    if (Now() < unstickUntil_) {
+        controls_.Turn(0.0f, sensitivity_);
+        controls_.Forward(-1.0f);
+        controls_.Strafe(1.0f);
+        return;
+    }
+    controls_.Strafe(0.0f);
+    const auto corner = path_.Next(at);
+    if (!corner) {
+        controls_.Forward(0.0f);
+        controls_.Turn(0.0f, sensitivity_);
+        if (goal_.kind == Goal::Kind::Exit && Across(at, goal_.where) < 4.0f) {
+            exits_.insert(goal_.name);
+            ++exitsReached_;
+            Say("reached exit " + goal_.name + " (" + std::to_string(exitsReached_) + " of 3)");
+        }
+        replanAt_ = 0.0;
+        return;
+    }
+    const float turn = TurnBetween(p.yaw, YawTowards(at, *corner));
+    controls_.Turn(turn, sensitivity_);
+    controls_.Forward(std::abs(turn) < 60.0f ? 1.0f : 0.0f);
+    if (goal_.kind == Goal::Kind::Exit && Across(at, goal_.where) < 4.0f) {
+        exits_.insert(goal_.name);
+        ++exitsReached_;
+        Say("reached exit " + goal_.name + " (" + std::to_string(exitsReached_) + " of 3)");
+        replanAt_ = 0.0;
+    }
+    // A closed classroom door ahead: open it as a person does, looking at it.
+    if (p.centreTag == "Door" && p.centreDistance < 8.0f && Now() >= pressAt_) {
+        Say("open " + p.centreName);
+        controls_.Press("Fire1");
+        pressAt_ = Now() + 1.0;
+    }
+}
+
+void BotPlayer::UseNotebook(const Percept& p, engine::Vec3 at) {
+    controls_.Forward(0.0f);
+    controls_.Strafe(0.0f);
+    if (useStarted_ < 0.0) useStarted_ = Now();
+    Face(p, at, goal_.where);
+    const float turn = TurnBetween(p.yaw, YawTowards(at, goal_.where));
+    if (std::abs(turn) < 3.0f && p.centreName == goal_.name && Now() >= pressAt_) {
+        Say("use " + goal_.name);
+        controls_.Press("Fire1");
+        pressedNotebook_ = goal_.name;
+        pressAt_ = Now() + 0.5;
+    }
+    if (Now() - useStarted_ > 4.0) {
+        // Something stands between: leave this one for a while.
+        Say("cannot reach " + goal_.name + " (the view hits " +
+            (p.centreName.empty() ? std::string("nothing") : p.centreName) + ")");
+        skipUntil_[goal_.name] = Now() + 20.0;
+        useStarted_ = -1.0;
+        ChooseGoal(at, "another one");
+    }
+}
+
+void BotPlayer::CheckStuck(engine::Vec3 at) {
+    const bool walking =
+        goal_.kind != Goal::Kind::None && !path_.empty() &&
+        !(goal_.kind == Goal::Kind::Notebook && Across(at, goal_.where) < kUseDistance);
+    if (!walking || Across(at, lastPosition_) > 0.05f) {
+        stuckSince_ = -1.0;
+        return;
+    }
+    if (stuckSince_ < 0.0) stuckSince_ = Now();
+    if (Now() - stuckSince_ < 1.0) return;
+    stuckSince_ = -1.0;
+    ++stuckCount_;
+    Say("stuck at " + Place(at) + ": step aside and find the way again");
+    controls_.Press("Fire1");
+    unstickUntil_ = Now() + 0.4;
+    if (stuckCount_ % 4 == 0 && goal_.kind == Goal::Kind::Notebook)
+        skipUntil_[goal_.name] = Now() + 15.0;
+    replanAt_ = unstickUntil_;
+}
+
+}  // namespace bot

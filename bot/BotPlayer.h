@@ -1,0 +1,115 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bot/BotStep.h"
+#include "bot/Controls.h"
+#include "bot/PathFollower.h"
+#include "bot/Percept.h"
+#include "bot/RopeJumper.h"
+#include "bot/Senses.h"
+#include "engine/app/Autopilot.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace bot {
+
+/// The computer player: plays a game from the warning screen to the bus (or to the catch) with
+/// what a person has, the view, the sounds, the screen's texts and the named inputs, and the
+/// level's navigation mesh for finding its way. Prints one line per decision.
+class BotPlayer : public engine::Autopilot {
+public:
+    explicit BotPlayer(const engine::AutopilotSetup& setup);
+
+    void BeforeFrame() override;
+    bool finished() const override { return finished_; }
+    std::string Result() const override;
+
+private:
+    /// A place the bot walks to and what it does there.
+    struct Goal {
+        enum class Kind { None, Notebook, Exit, Leave, Refuge };
+        Kind kind = Kind::None;
+        std::string name;
+        engine::Vec3 where{0.0f};
+    };
+    /// What the bot knows of a character: where it was last seen or heard, and when.
+    struct Threat {
+        engine::Vec3 at{0.0f};
+        double when = -1e9;
+        bool chasing = false;
+    };
+
+    void Say(const std::string& line);
+    void PlayMenus(const Percept& p);
+    void PlaySchool(const Percept& p, engine::GameObject& self);
+    bool AnswerOpenTask(const Percept& p);
+    void ReadCounters(const Percept& p);
+    void Remember(const Percept& p);
+    bool Dangerous(const std::string& name) const;
+    /// The nearest dangerous character known within `range` and how recently.
+    std::optional<std::pair<std::string, Threat>> NearestThreat(engine::Vec3 at, float range) const;
+    std::vector<Goal> Candidates() const;
+    void ChooseGoal(engine::Vec3 at, const std::string& why);
+    float ThreatCost(const std::vector<engine::Vec3>& corners) const;
+    void Walk(const Percept& p, engine::Vec3 at);
+    void UseNotebook(const Percept& p, engine::Vec3 at);
+    void DecideRunning(engine::Vec3 at);
+    void CheckStuck(engine::Vec3 at);
+    void Face(const Percept& p, engine::Vec3 at, engine::Vec3 target);
+    double Now() const;
+    /// Who most likely ended the game.
+    std::string Catcher() const;
+
+    engine::Context& context_;
+    std::ostream& out_;
+    Senses senses_;
+    Controls controls_;
+    PathFollower path_;
+    RopeJumper rope_;
+    std::deque<BotStep> steps_;
+    std::string lastLine_;
+
+    std::string mode_ = "story";
+    bool finished_ = false;
+    std::string outcome_;
+    double schoolStart_ = -1.0;
+    double endTime_ = 0.0;
+    double menuCoolDown_ = 0.0;
+    float sensitivity_ = 200.0f;
+
+    int notebooks_ = 0;
+    int schoolWorks_ = 0;
+    int exitsReached_ = 0;
+    bool leaving_ = false;
+    std::set<std::string> usedFirst_;
+    std::set<std::string> usedSecond_;
+    std::set<std::string> exits_;
+    std::map<std::string, double> skipUntil_;
+    std::map<std::string, Threat> threats_;
+    std::string answered_;
+    double answeredAt_ = -1e9;
+
+    Goal goal_;
+    double replanAt_ = 0.0;
+    double pressAt_ = 0.0;
+    double useStarted_ = -1.0;
+    std::string pressedNotebook_;
+    double stamina_ = 100.0;
+    bool running_ = false;
+    engine::Vec3 lastPosition_{0.0f};
+    double stuckSince_ = -1.0;
+    int stuckCount_ = 0;
+    double unstickUntil_ = 0.0;
+    double lastFrameTime_ = 0.0;
+};
+
+}  // namespace bot
