@@ -22,9 +22,29 @@ constexpr std::string_view kRunningTeacher = "ObrikRunning";
 constexpr std::string_view kHearingTeacher = "Obrik";
 constexpr std::string_view kPrincipal = "Rizadorer ad uda Rizaz";
 constexpr std::string_view kVureruvi = "Vureruvi";
+constexpr std::string_view kZurudUduve = "1ro Vizur";
 constexpr std::string_view kPlayer = "Player";
+/// Everybody else a player meets, known by sight and voice.
+constexpr std::array<std::string_view, 11> kCharacters{
+    "Obrik",        "ObrikRunning", "Rizadorer ad uda Rizaz",
+    "Vureruvi",     "Dar o Dodav",  "Verivuvi",
+    "Dizez Ezodu",  "1ro Vizur",    "Reduzu",
+    "MagicStudent", "TestAgent"};
 constexpr std::string_view kExitTrigger = "ExitTrigger";
 constexpr std::array<std::string_view, 3> kNearExits{"NearExit_1", "NearExit_2", "NearExit_3"};
+
+/// The items worth a detour, by their pickups' names and the names the HUD gives them: the
+/// scissors cut the rope, the bar doubles the stamina for the last run.
+/// `bonus` is what the item is worth in units of walking, against the nearest notebook.
+struct WantedItem {
+    std::string_view pickup;
+    std::string_view name;
+    float bonus = 0.0f;
+};
+constexpr std::array<WantedItem, 2> kWantedItems{{
+    {"Pickup_SafetyScissors", "Safety Scissors", 120.0f},
+    {"Pickup_EnergyFlavoredDuderBar", "Energy flavored Duder Bar", 30.0f},
+}};
 
 /// Closer than this a notebook is used from where the bot stands [units]; the game's reach is
 /// 10, strictly.
@@ -37,6 +57,12 @@ constexpr float kThreatPenalty = 250.0f;
 constexpr double kThreatMemory = 4.0;
 /// Run from a chaser closer than this [units].
 constexpr float kRunFrom = 40.0f;
+/// After a notebook the running teacher first goes to grade it: this long it is harmless [s].
+constexpr double kGradingHeadStart = 2.5;
+/// What the goal already walked to is worth over another [units of walking].
+constexpr float kKeepGoal = 40.0f;
+/// A character closer than this in the way is stepped round [units].
+constexpr float kDodgeRange = 15.0f;
 /// Stamina spent and regained per second [per s].
 constexpr double kStaminaRate = 10.0;
 
@@ -201,7 +227,14 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         controls_.Forward(0.0f);
         controls_.Turn(0.0f, sensitivity_);
         controls_.Hold("Run", false);
-        if (!rope_.active()) Say("skip the rope");
+        if (!rope_.active()) {
+            if (UseItem("Safety Scissors")) {
+                Say("cut the rope with the scissors");
+                rope_.Step(*count, Now());
+                return;
+            }
+            Say("skip the rope");
+        }
         if (rope_.Step(*count, Now())) {
             Say("jump the rope at " + *count);
             controls_.Press("Jump");
@@ -223,8 +256,8 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
     CheckStuck(at);
     if (goal_.kind == Goal::Kind::None || Now() >= replanAt_) ChooseGoal(at, "");
     DecideRunning(at);
-    if (goal_.kind == Goal::Kind::Notebook && Across(at, goal_.where) < kUseDistance) {
-        UseNotebook(p, at);
+    if (UsesInPlace() && Across(at, goal_.where) < kUseDistance) {
+        UseThing(p, at);
     } else {
         useStarted_ = -1.0;
         Walk(p, at);
@@ -268,12 +301,19 @@ void BotPlayer::ReadCounters(const Percept& p) {
         pressedNotebook_.clear();
         stamina_ = 100.0;
         replanAt_ = 0.0;
+        lastUse_ = Now();
         Say("notebooks " + std::to_string(notebooks_) + ", schoolworks " +
             std::to_string(schoolWorks_));
     }
 }
 
 bool BotPlayer::Dangerous(const std::string& name) const {
+    // Every character hinders: the teachers and the principal catch, the others tie, carry,
+    // push, sweep or block. Only a catch is worth running for (see Chaser).
+    return std::find(kCharacters.begin(), kCharacters.end(), name) != kCharacters.end();
+}
+
+bool BotPlayer::Chaser(const std::string& name) {
     return name == kRunningTeacher || name == kHearingTeacher || name == kPrincipal ||
            name == kVureruvi;
 }
@@ -309,7 +349,7 @@ std::optional<std::pair<std::string, BotPlayer::Threat>> BotPlayer::NearestThrea
     for (const auto& [name, t] : threats_) {
         if (Now() - t.when > kThreatMemory) continue;
         // A running teacher gone to grade a paper is harmless.
-        if (name == kRunningTeacher && !t.chasing) continue;
+        if (!Chaser(name) || (name == kRunningTeacher && !t.chasing)) continue;
         const float d = Across(at, t.at);
         if (d < best) {
             best = d;
@@ -336,6 +376,15 @@ std::vector<BotPlayer::Goal> BotPlayer::Candidates() const {
         return goals;
     }
     const bool second = story && notebooks_ >= game::rules::storyNotebooks;
+    const bool room = std::find(slots_.begin(), slots_.end(), "") != slots_.end();
+    for (const WantedItem& item : kWantedItems) {
+        const engine::GameObject* pickup = context_.world.Find(item.pickup);
+        if (!room || pickup == nullptr || picked_.contains(std::string(item.pickup))) continue;
+        if (auto skip = skipUntil_.find(pickup->name);
+            skip != skipUntil_.end() && Now() < skip->second)
+            continue;
+        goals.push_back({Goal::Kind::Pickup, pickup->name, pickup->transform().position()});
+    }
     for (engine::GameObject* object : context_.world.Objects()) {
         if (object->tag != "Notebook" || !object->activeInHierarchy()) continue;
         const std::set<std::string>& used = second ? usedSecond_ : usedFirst_;
@@ -366,7 +415,8 @@ float BotPlayer::ThreatCost(const std::vector<engine::Vec3>& corners) const {
                                      (len * len),
                                  0.0f, 1.0f)
                     : 0.0f;
-            if (Across(a + ab * along, t.at) < kThreatMargin) {
+            const float margin = Chaser(name) ? kThreatMargin : kThreatMargin * 0.5f;
+            if (Across(a + ab * along, t.at) < margin) {
                 cost += kThreatPenalty;
                 break;
             }
@@ -392,7 +442,13 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
         if (corners.empty()) continue;
         // A path that ends short of its place does not reach it.
         if (Across(corners.back(), g.where) > 8.0f) continue;
-        const float cost = PathFollower::Length(corners) + ThreatCost(corners);
+        float bonus = 0.0f;
+        for (const WantedItem& item : kWantedItems) {
+            if (g.kind == Goal::Kind::Pickup && item.pickup == g.name) bonus = item.bonus;
+        }
+        // The goal it walks to keeps an edge, so two near-equal ones do not take turns.
+        const float keep = g.name == goal_.name ? kKeepGoal : 0.0f;
+        const float cost = PathFollower::Length(corners) + ThreatCost(corners) - bonus - keep;
         if (cost < bestCost) {
             bestCost = cost;
             best = g;
@@ -402,7 +458,7 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
     if (best.kind == Goal::Kind::None) {
         path_.Clear();
         goal_ = best;
-        Say("nothing to walk to");
+        Say("nothing to walk to from " + Place(at));
         return;
     }
     const bool changed = best.name != goal_.name;
@@ -414,6 +470,9 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
     switch (goal_.kind) {
         case Goal::Kind::Notebook:
             line = "walk to " + goal_.name;
+            break;
+        case Goal::Kind::Pickup:
+            line = "walk to pick up " + goal_.name;
             break;
         case Goal::Kind::Exit:
             line = "walk to exit " + goal_.name;
@@ -430,12 +489,19 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
 
 void BotPlayer::DecideRunning(engine::Vec3 at) {
     const auto threat = NearestThreat(at, kRunFrom);
-    const bool finale = mode_ == "story" && schoolWorks_ >= game::rules::storyNotebooks;
-    const bool want = (threat.has_value() || finale) && stamina_ > 0.0;
+    const bool story = mode_ == "story";
+    const bool finale = story && schoolWorks_ >= game::rules::storyNotebooks;
+    // Between papers the running teacher follows the player wherever it is, unseen and
+    // unheard; every task fills the stamina again, so the way to the next one is run. While it
+    // grades the last paper it is harmless, and the principal who punishes running sleeps.
+    const bool hunted = story && notebooks_ > 0 && notebooks_ < game::rules::storyNotebooks &&
+                        Now() - lastUse_ > kGradingHeadStart;
+    const bool want = (threat.has_value() || finale || hunted) && stamina_ > 0.0;
     if (want && !running_) {
         Say(threat ? "run from " + Short(threat->first) + " " +
                          engine::NumberText(std::round(Across(at, threat->second.at))) + " away"
-                   : "run for the exits");
+            : hunted ? "run: the running teacher is after me"
+                     : "run for the exits");
     }
     running_ = want;
     controls_.Hold("Run", running_);
@@ -452,7 +518,7 @@ void BotPlayer::Walk(const Percept& p, engine::Vec3 at) {
         controls_.Strafe(1.0f);
         return;
     }
-    controls_.Strafe(0.0f);
+    controls_.Strafe(Sidestep(p, at));
     const auto corner = path_.Next(at);
     if (!corner) {
         controls_.Forward(0.0f);
@@ -482,16 +548,71 @@ void BotPlayer::Walk(const Percept& p, engine::Vec3 at) {
     }
 }
 
-void BotPlayer::UseNotebook(const Percept& p, engine::Vec3 at) {
+bool BotPlayer::UseItem(const std::string& item) {
+    const auto slot = std::find(slots_.begin(), slots_.end(), item);
+    if (slot == slots_.end()) return false;
+    const auto index = static_cast<std::size_t>(slot - slots_.begin());
+    steps_.push_back({BotStep::Kind::Press, std::to_string(index + 1)});
+    steps_.push_back({BotStep::Kind::Press, "Use Item"});
+    *slot = "";
+    return true;
+}
+
+float BotPlayer::Sidestep(const Percept& p, engine::Vec3 at) {
+    const float heading = glm::radians(p.yaw);
+    const engine::Vec3 ahead{std::sin(heading), 0.0f, std::cos(heading)};
+    const engine::Vec3 right{ahead.z, 0.0f, -ahead.x};
+    for (const Sighting& s : p.seen) {
+        // Zurud Uduve drives straight and cannot turn while it drives: a step aside lets it
+        // pass. The others steer; the way round them is the path's business.
+        if (s.name != kZurudUduve) continue;
+        const engine::Vec3 to{s.position.x - at.x, 0.0f, s.position.z - at.z};
+        const float d = glm::length(to);
+        if (d > kDodgeRange || d < 1e-3f) continue;
+        // Only what stands in the way: ahead and near the line of the walk.
+        if (glm::dot(to, ahead) < 0.0f) continue;
+        const float side = glm::dot(to, right);
+        if (std::abs(side) > 5.0f) continue;
+        // Once chosen, a side is kept: a character coming head-on would otherwise swing the
+        // step from one side to the other.
+        if (Now() >= dodgeUntil_) {
+            dodge_ = side > 0.5f ? -1.0f : 1.0f;
+            Say("step aside from " + Short(s.name));
+        }
+        dodgeUntil_ = Now() + 0.6;
+    }
+    return Now() < dodgeUntil_ ? dodge_ : 0.0f;
+}
+
+bool BotPlayer::UsesInPlace() const {
+    return goal_.kind == Goal::Kind::Notebook || goal_.kind == Goal::Kind::Pickup;
+}
+
+void BotPlayer::UseThing(const Percept& p, engine::Vec3 at) {
     controls_.Forward(0.0f);
     controls_.Strafe(0.0f);
     if (useStarted_ < 0.0) useStarted_ = Now();
+    if (goal_.kind == Goal::Kind::Pickup) {
+        const engine::GameObject* pickup = context_.world.Find(goal_.name);
+        if (pickup == nullptr || !pickup->activeInHierarchy()) {
+            // Gone from where it lay: it is in a slot now.
+            picked_.insert(goal_.name);
+            for (const WantedItem& item : kWantedItems) {
+                if (item.pickup != goal_.name) continue;
+                const auto slot = std::find(slots_.begin(), slots_.end(), "");
+                if (slot != slots_.end()) *slot = std::string(item.name);
+            }
+            Say("picked up " + goal_.name);
+            replanAt_ = 0.0;
+            return;
+        }
+    }
     Face(p, at, goal_.where);
     const float turn = TurnBetween(p.yaw, YawTowards(at, goal_.where));
     if (std::abs(turn) < 3.0f && p.centreName == goal_.name && Now() >= pressAt_) {
         Say("use " + goal_.name);
         controls_.Press("Fire1");
-        pressedNotebook_ = goal_.name;
+        if (goal_.kind == Goal::Kind::Notebook) pressedNotebook_ = goal_.name;
         pressAt_ = Now() + 0.5;
     }
     if (Now() - useStarted_ > 4.0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <map>
 #include <optional>
@@ -36,7 +37,7 @@ public:
 private:
     /// A place the bot walks to and what it does there.
     struct Goal {
-        enum class Kind { None, Notebook, Exit, Leave, Refuge };
+        enum class Kind { None, Notebook, Pickup, Exit, Leave };
         Kind kind = Kind::None;
         std::string name;
         engine::Vec3 where{0.0f};
@@ -55,13 +56,21 @@ private:
     void ReadCounters(const Percept& p);
     void Remember(const Percept& p);
     bool Dangerous(const std::string& name) const;
+    /// A character whose touch ends the game or holds the player where the others catch it.
+    static bool Chaser(const std::string& name);
     /// The nearest dangerous character known within `range` and how recently.
     std::optional<std::pair<std::string, Threat>> NearestThreat(engine::Vec3 at, float range) const;
     std::vector<Goal> Candidates() const;
     void ChooseGoal(engine::Vec3 at, const std::string& why);
     float ThreatCost(const std::vector<engine::Vec3>& corners) const;
     void Walk(const Percept& p, engine::Vec3 at);
-    void UseNotebook(const Percept& p, engine::Vec3 at);
+    /// Faces a notebook or an item close by and uses it.
+    void UseThing(const Percept& p, engine::Vec3 at);
+    bool UsesInPlace() const;
+    /// Uses the item of that name, when the bot carries it: picks its slot, then uses it.
+    bool UseItem(const std::string& item);
+    /// Steps sideways round a character standing close ahead.
+    float Sidestep(const Percept& p, engine::Vec3 at);
     void DecideRunning(engine::Vec3 at);
     void CheckStuck(engine::Vec3 at);
     void Face(const Percept& p, engine::Vec3 at, engine::Vec3 target);
@@ -93,6 +102,9 @@ private:
     std::set<std::string> usedFirst_;
     std::set<std::string> usedSecond_;
     std::set<std::string> exits_;
+    /// What the bot carries, slot by slot, as it saw the items go in ("" for an empty slot).
+    std::array<std::string, 3> slots_{"Quarter", "", ""};
+    std::set<std::string> picked_;
     std::map<std::string, double> skipUntil_;
     std::map<std::string, Threat> threats_;
     std::string answered_;
@@ -104,12 +116,16 @@ private:
     double useStarted_ = -1.0;
     std::string pressedNotebook_;
     double stamina_ = 100.0;
+    /// When the last notebook counted [s of game time].
+    double lastUse_ = -1e9;
     bool running_ = false;
     engine::Vec3 lastPosition_{0.0f};
     double stuckSince_ = -1.0;
     int stuckCount_ = 0;
     double unstickUntil_ = 0.0;
     double lastFrameTime_ = 0.0;
+    float dodge_ = 0.0f;
+    double dodgeUntil_ = 0.0;
 };
 
 }  // namespace bot
