@@ -6,10 +6,12 @@
 #include <glm/geometric.hpp>
 #include <regex>
 
+#include "bot/FlatDistance.h"
 #include "bot/TaskAnswerer.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberText.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/rules/GameRules.h"
 
@@ -23,6 +25,8 @@ constexpr std::string_view kHearingTeacher = "Obrik";
 constexpr std::string_view kPrincipal = "Rizadorer ad uda Rizaz";
 constexpr std::string_view kVureruvi = "Vureruvi";
 constexpr std::string_view kZurudUduve = "1ro Vizur";
+/// The school's hall points, "WanderPoint_0" to "WanderPoint_15": the halls a player walks.
+constexpr int kHallPoints = 16;
 constexpr std::string_view kPlayer = "Player";
 /// Everybody else a player meets, known by sight and voice.
 constexpr std::array<std::string_view, 11> kCharacters{
@@ -49,6 +53,8 @@ constexpr std::array<WantedItem, 2> kWantedItems{{
 /// Closer than this a notebook is used from where the bot stands [units]; the game's reach is
 /// 10, strictly.
 constexpr float kUseDistance = 7.0f;
+/// The margin kept from the characters that only hinder [units].
+constexpr float kHindererMargin = 0.0f;
 /// A threat this close along the way makes a path a bad one [units].
 constexpr float kThreatMargin = 14.0f;
 /// What a path past a threat costs on top of its length [units].
@@ -59,16 +65,16 @@ constexpr double kThreatMemory = 4.0;
 constexpr float kRunFrom = 40.0f;
 /// After a notebook the running teacher first goes to grade it: this long it is harmless [s].
 constexpr double kGradingHeadStart = 2.5;
+/// A character seen this close makes the bot choose its way again [units].
+constexpr float kRethinkRange = 35.0f;
+/// A hall point to wait at costs this much more than a goal with a clear way [units].
+constexpr float kRefugeCost = 120.0f;
 /// What the goal already walked to is worth over another [units of walking].
 constexpr float kKeepGoal = 40.0f;
 /// A character closer than this in the way is stepped round [units].
-constexpr float kDodgeRange = 15.0f;
+constexpr float kDodgeRange = 20.0f;
 /// Stamina spent and regained per second [per s].
 constexpr double kStaminaRate = 10.0;
-
-float Across(engine::Vec3 a, engine::Vec3 b) {
-    return glm::length(engine::Vec3{a.x - b.x, 0.0f, a.z - b.z});
-}
 
 /// The yaw that looks from `from` to `to` [degrees; 0 along +z, 90 along +x].
 float YawTowards(engine::Vec3 from, engine::Vec3 to) {
@@ -124,7 +130,7 @@ std::string BotPlayer::Catcher() const {
     float best = 1e9f;
     for (const auto& [name, t] : threats_) {
         if (Now() - t.when > kThreatMemory + 2.0) continue;
-        const float d = Across(lastPosition_, t.at);
+        const float d = FlatDistance(lastPosition_, t.at);
         if (d < best) {
             best = d;
             who = Short(name);
@@ -242,12 +248,12 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         return;
     }
     rope_.Reset();
-    if (running_ && Across(at, lastPosition_) > 0.01f) {
+    if (running_ && FlatDistance(at, lastPosition_) > 0.01f) {
         stamina_ = std::max(0.0, stamina_ - kStaminaRate * dt);
-    } else if (Across(at, lastPosition_) < 0.01f) {
+    } else if (FlatDistance(at, lastPosition_) < 0.01f) {
         stamina_ = std::min(100.0, stamina_ + kStaminaRate * dt);
     }
-    if (leaving_ && goal_.kind == Goal::Kind::Leave && Across(at, goal_.where) < 3.0f) {
+    if (leaving_ && goal_.kind == Goal::Kind::Leave && FlatDistance(at, goal_.where) < 3.0f) {
         // The ending walks the player to the bus by itself.
         controls_.LetGo();
         Say("walk out to the bus");
@@ -256,7 +262,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
     CheckStuck(at);
     if (goal_.kind == Goal::Kind::None || Now() >= replanAt_) ChooseGoal(at, "");
     DecideRunning(at);
-    if (UsesInPlace() && Across(at, goal_.where) < kUseDistance) {
+    if (UsesInPlace() && FlatDistance(at, goal_.where) < kUseDistance) {
         UseThing(p, at);
     } else {
         useStarted_ = -1.0;
@@ -313,6 +319,13 @@ bool BotPlayer::Dangerous(const std::string& name) const {
     return std::find(kCharacters.begin(), kCharacters.end(), name) != kCharacters.end();
 }
 
+float BotPlayer::Margin(const std::string& name) {
+    // Those that come at the player on sight are given the widest berth.
+    if (name == kVureruvi || name == kZurudUduve) return kThreatMargin * 1.4f;
+    if (Chaser(name)) return kThreatMargin;
+    return kHindererMargin;
+}
+
 bool BotPlayer::Chaser(const std::string& name) {
     return name == kRunningTeacher || name == kHearingTeacher || name == kPrincipal ||
            name == kVureruvi;
@@ -322,6 +335,11 @@ void BotPlayer::Remember(const Percept& p) {
     for (const Sighting& s : p.seen) {
         if (!Dangerous(s.name)) continue;
         Threat& t = threats_[s.name];
+        // Someone new close by: think again about the way at once.
+        if (Now() - t.when > 1.0 && s.distance < kRethinkRange && Now() >= rethinkAt_) {
+            replanAt_ = 0.0;
+            rethinkAt_ = Now() + 0.5;
+        }
         if (Now() - t.when > kThreatMemory)
             Say("see " + Short(s.name) + " at " + Place(s.position));
         t.at = s.position;
@@ -350,7 +368,7 @@ std::optional<std::pair<std::string, BotPlayer::Threat>> BotPlayer::NearestThrea
         if (Now() - t.when > kThreatMemory) continue;
         // A running teacher gone to grade a paper is harmless.
         if (!Chaser(name) || (name == kRunningTeacher && !t.chasing)) continue;
-        const float d = Across(at, t.at);
+        const float d = FlatDistance(at, t.at);
         if (d < best) {
             best = d;
             nearest = std::make_pair(name, t);
@@ -415,8 +433,8 @@ float BotPlayer::ThreatCost(const std::vector<engine::Vec3>& corners) const {
                                      (len * len),
                                  0.0f, 1.0f)
                     : 0.0f;
-            const float margin = Chaser(name) ? kThreatMargin : kThreatMargin * 0.5f;
-            if (Across(a + ab * along, t.at) < margin) {
+            const float margin = Margin(name);
+            if (FlatDistance(a + ab * along, t.at) < margin) {
                 cost += kThreatPenalty;
                 break;
             }
@@ -434,6 +452,12 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
         usedFirst_.clear();
         goals = Candidates();
     }
+    // When every way passes someone, a hall point with a clear way is the place to be.
+    for (int i = 0; i < kHallPoints; ++i) {
+        const std::string name = "WanderPoint_" + std::to_string(i);
+        if (const engine::GameObject* point = context_.world.Find(name))
+            goals.push_back({Goal::Kind::Refuge, name, point->transform().position()});
+    }
     Goal best;
     std::vector<engine::Vec3> bestPath;
     float bestCost = 1e9f;
@@ -441,14 +465,19 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
         auto corners = path_.Find(at, g.where);
         if (corners.empty()) continue;
         // A path that ends short of its place does not reach it.
-        if (Across(corners.back(), g.where) > 8.0f) continue;
+        if (FlatDistance(corners.back(), g.where) > 8.0f) continue;
         float bonus = 0.0f;
         for (const WantedItem& item : kWantedItems) {
             if (g.kind == Goal::Kind::Pickup && item.pickup == g.name) bonus = item.bonus;
         }
         // The goal it walks to keeps an edge, so two near-equal ones do not take turns.
         const float keep = g.name == goal_.name ? kKeepGoal : 0.0f;
-        const float cost = PathFollower::Length(corners) + ThreatCost(corners) - bonus - keep;
+        const float threat = ThreatCost(corners);
+        // A refuge is only worth it when it is clear and the goals are not.
+        if (g.kind == Goal::Kind::Refuge && (threat > 0.0f || FlatDistance(at, g.where) < 15.0f))
+            continue;
+        const float cost = PathFollower::Length(corners) + threat - bonus - keep +
+                           (g.kind == Goal::Kind::Refuge ? kRefugeCost : 0.0f);
         if (cost < bestCost) {
             bestCost = cost;
             best = g;
@@ -474,6 +503,9 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
         case Goal::Kind::Pickup:
             line = "walk to pick up " + goal_.name;
             break;
+        case Goal::Kind::Refuge:
+            line = "keep away: walk to the hall at " + Place(goal_.where);
+            break;
         case Goal::Kind::Exit:
             line = "walk to exit " + goal_.name;
             break;
@@ -498,8 +530,9 @@ void BotPlayer::DecideRunning(engine::Vec3 at) {
                         Now() - lastUse_ > kGradingHeadStart;
     const bool want = (threat.has_value() || finale || hunted) && stamina_ > 0.0;
     if (want && !running_) {
-        Say(threat ? "run from " + Short(threat->first) + " " +
-                         engine::NumberText(std::round(Across(at, threat->second.at))) + " away"
+        Say(threat
+                ? "run from " + Short(threat->first) + " " +
+                      engine::NumberText(std::round(FlatDistance(at, threat->second.at))) + " away"
             : hunted ? "run: the running teacher is after me"
                      : "run for the exits");
     }
@@ -518,12 +551,12 @@ void BotPlayer::Walk(const Percept& p, engine::Vec3 at) {
         controls_.Strafe(1.0f);
         return;
     }
-    controls_.Strafe(Sidestep(p, at));
+    controls_.Strafe(Sidestep(p));
     const auto corner = path_.Next(at);
     if (!corner) {
         controls_.Forward(0.0f);
         controls_.Turn(0.0f, sensitivity_);
-        if (goal_.kind == Goal::Kind::Exit && Across(at, goal_.where) < 4.0f) {
+        if (goal_.kind == Goal::Kind::Exit && FlatDistance(at, goal_.where) < 4.0f) {
             exits_.insert(goal_.name);
             ++exitsReached_;
             Say("reached exit " + goal_.name + " (" + std::to_string(exitsReached_) + " of 3)");
@@ -534,7 +567,7 @@ void BotPlayer::Walk(const Percept& p, engine::Vec3 at) {
     const float turn = TurnBetween(p.yaw, YawTowards(at, *corner));
     controls_.Turn(turn, sensitivity_);
     controls_.Forward(std::abs(turn) < 60.0f ? 1.0f : 0.0f);
-    if (goal_.kind == Goal::Kind::Exit && Across(at, goal_.where) < 4.0f) {
+    if (goal_.kind == Goal::Kind::Exit && FlatDistance(at, goal_.where) < 4.0f) {
         exits_.insert(goal_.name);
         ++exitsReached_;
         Say("reached exit " + goal_.name + " (" + std::to_string(exitsReached_) + " of 3)");
@@ -558,30 +591,30 @@ bool BotPlayer::UseItem(const std::string& item) {
     return true;
 }
 
-float BotPlayer::Sidestep(const Percept& p, engine::Vec3 at) {
-    const float heading = glm::radians(p.yaw);
-    const engine::Vec3 ahead{std::sin(heading), 0.0f, std::cos(heading)};
-    const engine::Vec3 right{ahead.z, 0.0f, -ahead.x};
-    for (const Sighting& s : p.seen) {
-        // Zurud Uduve drives straight and cannot turn while it drives: a step aside lets it
-        // pass. The others steer; the way round them is the path's business.
-        if (s.name != kZurudUduve) continue;
-        const engine::Vec3 to{s.position.x - at.x, 0.0f, s.position.z - at.z};
-        const float d = glm::length(to);
-        if (d > kDodgeRange || d < 1e-3f) continue;
-        // Only what stands in the way: ahead and near the line of the walk.
-        if (glm::dot(to, ahead) < 0.0f) continue;
-        const float side = glm::dot(to, right);
-        if (std::abs(side) > 5.0f) continue;
-        // Once chosen, a side is kept: a character coming head-on would otherwise swing the
-        // step from one side to the other.
-        if (Now() >= dodgeUntil_) {
-            dodge_ = side > 0.5f ? -1.0f : 1.0f;
-            Say("step aside from " + Short(s.name));
-        }
-        dodgeUntil_ = Now() + 0.6;
+float BotPlayer::Sidestep(const Percept& p) {
+    // Zurud Uduve drives straight at a player it sees and cannot turn while it drives: one step
+    // off its line lets it pass. The others steer; the way round them is the path's business.
+    if (Now() < dodgeUntil_) return dodge_;
+    const Sighting* zurud = p.Seen(kZurudUduve);
+    const float was = zurudDistance_;
+    zurudDistance_ = zurud != nullptr ? zurud->distance : 1e9f;
+    if (zurud == nullptr || zurud->distance > kDodgeRange || zurud->distance >= was ||
+        Now() < dodgeAgain_) {
+        return 0.0f;
     }
-    return Now() < dodgeUntil_ ? dodge_ : 0.0f;
+    // Off its line, to whichever side has room.
+    const float heading = glm::radians(p.yaw);
+    const engine::Vec3 right{std::cos(heading), 0.0f, -std::sin(heading)};
+    const auto room = [&](engine::Vec3 side) {
+        const auto hit = context_.physics->Raycast(p.eye, side, 10.0f);
+        return hit ? hit->distance : 10.0f;
+    };
+    dodge_ = room(right) >= room(-right) ? 1.0f : -1.0f;
+    dodgeUntil_ = Now() + 0.8;
+    dodgeAgain_ = Now() + 2.0;
+    Say("step aside from " + Short(kZurudUduve) + " " +
+        engine::NumberText(std::round(zurud->distance)) + " away");
+    return dodge_;
 }
 
 bool BotPlayer::UsesInPlace() const {
@@ -628,8 +661,8 @@ void BotPlayer::UseThing(const Percept& p, engine::Vec3 at) {
 void BotPlayer::CheckStuck(engine::Vec3 at) {
     const bool walking =
         goal_.kind != Goal::Kind::None && !path_.empty() &&
-        !(goal_.kind == Goal::Kind::Notebook && Across(at, goal_.where) < kUseDistance);
-    if (!walking || Across(at, lastPosition_) > 0.05f) {
+        !(goal_.kind == Goal::Kind::Notebook && FlatDistance(at, goal_.where) < kUseDistance);
+    if (!walking || FlatDistance(at, lastPosition_) > 0.05f) {
         stuckSince_ = -1.0;
         return;
     }

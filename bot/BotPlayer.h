@@ -37,7 +37,7 @@ public:
 private:
     /// A place the bot walks to and what it does there.
     struct Goal {
-        enum class Kind { None, Notebook, Pickup, Exit, Leave };
+        enum class Kind { None, Notebook, Pickup, Exit, Leave, Refuge };
         Kind kind = Kind::None;
         std::string name;
         engine::Vec3 where{0.0f};
@@ -58,6 +58,8 @@ private:
     bool Dangerous(const std::string& name) const;
     /// A character whose touch ends the game or holds the player where the others catch it.
     static bool Chaser(const std::string& name);
+    /// How wide a berth a path gives the character [units].
+    static float Margin(const std::string& name);
     /// The nearest dangerous character known within `range` and how recently.
     std::optional<std::pair<std::string, Threat>> NearestThreat(engine::Vec3 at, float range) const;
     std::vector<Goal> Candidates() const;
@@ -70,7 +72,7 @@ private:
     /// Uses the item of that name, when the bot carries it: picks its slot, then uses it.
     bool UseItem(const std::string& item);
     /// Steps sideways round a character standing close ahead.
-    float Sidestep(const Percept& p, engine::Vec3 at);
+    float Sidestep(const Percept& p);
     void DecideRunning(engine::Vec3 at);
     void CheckStuck(engine::Vec3 at);
     void Face(const Percept& p, engine::Vec3 at, engine::Vec3 target);
@@ -112,6 +114,7 @@ private:
 
     Goal goal_;
     double replanAt_ = 0.0;
+    double rethinkAt_ = 0.0;
     double pressAt_ = 0.0;
     double useStarted_ = -1.0;
     std::string pressedNotebook_;
@@ -126,6 +129,8 @@ private:
     double lastFrameTime_ = 0.0;
     float dodge_ = 0.0f;
     double dodgeUntil_ = 0.0;
+    double dodgeAgain_ = 0.0;
+    float zurudDistance_ = 1e9f;
 };
 
 }  // namespace bot

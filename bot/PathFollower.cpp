@@ -1,19 +1,12 @@
 #include "bot/PathFollower.h"
 
-#include <glm/geometric.hpp>
-
+#include "bot/FlatDistance.h"
 #include "engine/core/Context.h"
 #include "engine/nav/NavigationWorld.h"
 
 namespace bot {
 
-namespace {
-
-float Across(engine::Vec3 a, engine::Vec3 b) {
-    return glm::length(engine::Vec3{a.x - b.x, 0.0f, a.z - b.z});
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::vector<engine::Vec3> PathFollower::Find(engine::Vec3 from, engine::Vec3 to) const {
     return context_.navigation->FindPath(from, to);
@@ -21,7 +14,8 @@ std::vector<engine::Vec3> PathFollower::Find(engine::Vec3 from, engine::Vec3 to)
 
 float PathFollower::Length(const std::vector<engine::Vec3>& corners) {
     float length = 0.0f;
-    for (std::size_t i = 1; i < corners.size(); ++i) length += Across(corners[i - 1], corners[i]);
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        length += FlatDistance(corners[i - 1], corners[i]);
     return length;
 }
 
@@ -32,16 +26,16 @@ void PathFollower::Follow(std::vector<engine::Vec3> corners) {
 }
 
 std::optional<engine::Vec3> PathFollower::Next(engine::Vec3 at) {
-    while (next_ < corners_.size() && Across(at, corners_[next_]) < kCornerReach) ++next_;
+    while (next_ < corners_.size() && FlatDistance(at, corners_[next_]) < kCornerReach) ++next_;
     if (next_ >= corners_.size()) return std::nullopt;
     return corners_[next_];
 }
 
 float PathFollower::Remaining(engine::Vec3 at) const {
     if (next_ >= corners_.size()) return 0.0f;
-    float length = Across(at, corners_[next_]);
+    float length = FlatDistance(at, corners_[next_]);
     for (std::size_t i = next_ + 1; i < corners_.size(); ++i)
-        length += Across(corners_[i - 1], corners_[i]);
+        length += FlatDistance(corners_[i - 1], corners_[i]);
     return length;
 }
 
