@@ -63,8 +63,9 @@ constexpr float kThreatPenalty = 250.0f;
 constexpr double kThreatMemory = 4.0;
 /// Run from a chaser closer than this [units].
 constexpr float kRunFrom = 40.0f;
-/// After a notebook the running teacher first goes to grade it: this long it is harmless [s].
-constexpr double kGradingHeadStart = 2.5;
+/// After a notebook the running teacher first runs to grade it, harmless, for two seconds at
+/// the paper; unheard, the bot counts on no more than this [s].
+constexpr double kLongestGrading = 8.0;
 /// A character seen this close makes the bot choose its way again [units].
 constexpr float kRethinkRange = 35.0f;
 /// A hall point to wait at costs this much more than a goal with a clear way [units].
@@ -302,6 +303,11 @@ void BotPlayer::ReadCounters(const Percept& p) {
     if (n) notebooks_ = std::max(notebooks_, *n);
     if (w) schoolWorks_ = std::max(schoolWorks_, *w);
     if (counted && !pressedNotebook_.empty()) {
+        // Sent to grade it, the running teacher leaves the player alone a while.
+        if (notebooks_ < game::rules::storyNotebooks && schoolWorks_ == 0) {
+            graded_ = pressedNotebook_;
+            gradingUntil_ = Now() + kLongestGrading;
+        }
         // A second round's notebook opens no task: the count alone says it was used.
         (w && schoolWorks_ > 0 ? usedSecond_ : usedFirst_).insert(pressedNotebook_);
         pressedNotebook_.clear();
@@ -352,12 +358,19 @@ void BotPlayer::Remember(const Percept& p) {
             Say("hear " + Short(h.source) + " at " + Place(h.position));
         t.at = h.position;
         t.when = Now();
-        // The running teacher's steps sound only while it runs after the player.
-        if (h.source == kRunningTeacher) t.chasing = true;
     }
-    if (auto it = threats_.find(std::string(kRunningTeacher)); it != threats_.end()) {
-        if (p.Heard(kRunningTeacher) == nullptr) it->second.chasing = false;
+    // The verdict sounds at the paper when the grading ends: from then on the teacher runs
+    // after the player again.
+    for (const Hearing& h : p.heard) {
+        if (!graded_.empty() && TeacherGrading() && h.source.starts_with(graded_)) {
+            gradingUntil_ = Now();
+            Say("the running teacher has graded " + graded_ + ": it comes");
+        }
     }
+}
+
+bool BotPlayer::TeacherGrading() const {
+    return Now() < gradingUntil_;
 }
 
 std::optional<std::pair<std::string, BotPlayer::Threat>> BotPlayer::NearestThreat(
@@ -367,7 +380,7 @@ std::optional<std::pair<std::string, BotPlayer::Threat>> BotPlayer::NearestThrea
     for (const auto& [name, t] : threats_) {
         if (Now() - t.when > kThreatMemory) continue;
         // A running teacher gone to grade a paper is harmless.
-        if (!Chaser(name) || (name == kRunningTeacher && !t.chasing)) continue;
+        if (!Chaser(name) || (name == kRunningTeacher && TeacherGrading())) continue;
         const float d = FlatDistance(at, t.at);
         if (d < best) {
             best = d;
@@ -419,7 +432,7 @@ float BotPlayer::ThreatCost(const std::vector<engine::Vec3>& corners) const {
     float cost = 0.0f;
     for (const auto& [name, t] : threats_) {
         if (Now() - t.when > kThreatMemory) continue;
-        if (name == kRunningTeacher && !t.chasing) continue;
+        if (name == kRunningTeacher && TeacherGrading()) continue;
         // Only the first stretch matters: by the time the bot is further on, the threat is too.
         float walked = 0.0f;
         for (std::size_t i = 1; i < corners.size() && walked < 60.0f; ++i) {
@@ -526,8 +539,8 @@ void BotPlayer::DecideRunning(engine::Vec3 at) {
     // Between papers the running teacher follows the player wherever it is, unseen and
     // unheard; every task fills the stamina again, so the way to the next one is run. While it
     // grades the last paper it is harmless, and the principal who punishes running sleeps.
-    const bool hunted = story && notebooks_ > 0 && notebooks_ < game::rules::storyNotebooks &&
-                        Now() - lastUse_ > kGradingHeadStart;
+    const bool hunted =
+        story && notebooks_ > 0 && notebooks_ < game::rules::storyNotebooks && !TeacherGrading();
     const bool want = (threat.has_value() || finale || hunted) && stamina_ > 0.0;
     if (want && !running_) {
         Say(threat

@@ -46,7 +46,6 @@ private:
     struct Threat {
         engine::Vec3 at{0.0f};
         double when = -1e9;
-        bool chasing = false;
     };
 
     void Say(const std::string& line);
@@ -77,6 +76,8 @@ private:
     void CheckStuck(engine::Vec3 at);
     void Face(const Percept& p, engine::Vec3 at, engine::Vec3 target);
     double Now() const;
+    /// The running teacher is on its way to the last paper or grading it.
+    bool TeacherGrading() const;
     /// Who most likely ended the game.
     std::string Catcher() const;
 
@@ -121,6 +122,9 @@ private:
     double stamina_ = 100.0;
     /// When the last notebook counted [s of game time].
     double lastUse_ = -1e9;
+    /// The notebook the running teacher went to grade, and until when it is busy with it.
+    std::string graded_;
+    double gradingUntil_ = -1e9;
     bool running_ = false;
     engine::Vec3 lastPosition_{0.0f};
     double stuckSince_ = -1.0;

@@ -16,8 +16,9 @@ namespace bot {
 /// scene's state goes into a Percept.
 class Senses {
 public:
-    /// Quieter than this a sound is not heard [gain].
-    static constexpr float kEarshot = 0.04f;
+    /// Quieter than this a sound is not heard [gain]: -40 dB, a hundred units off a sound at
+    /// full volume within a unit.
+    static constexpr float kEarshot = 0.01f;
 
     explicit Senses(engine::Context& context) : context_(context) {}
 

@@ -92,7 +92,7 @@ TEST(Senses, HearsPlacedSoundsWithinEarshotThroughWalls) {
     };
     rig.Wall({0.0f, 5.0f, 15.0f});
     sound("Near", {0.0f, 0.0f, 40.0f}, 1.0f);
-    sound("Far", {0.0f, 0.0f, 400.0f}, 1.0f);
+    sound("Far", {0.0f, 0.0f, 2000.0f}, 1.0f);
     sound("Music", {0.0f, 0.0f, 40.0f}, 0.0f);
     const Percept p = rig.Sense();
     ASSERT_NE(p.Heard("Near"), nullptr) << "walls do not stop a sound";
