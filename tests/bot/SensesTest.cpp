@@ -86,18 +86,18 @@ TEST(Senses, HearsPlacedSoundsWithinEarshotThroughWalls) {
         o.transform().SetPosition(at);
         auto& source = o.AddComponent<engine::AudioSource>();
         source.clip = clip;
-        source.minDistance = 10.0f;
+        source.minDistance = 2.0f;
         source.spatialBlend = blend;
         source.Play();
     };
     rig.Wall({0.0f, 5.0f, 15.0f});
     sound("Near", {0.0f, 0.0f, 40.0f}, 1.0f);
-    sound("Far", {0.0f, 0.0f, 2000.0f}, 1.0f);
+    sound("Far", {0.0f, 0.0f, 400.0f}, 1.0f);
     sound("Music", {0.0f, 0.0f, 40.0f}, 0.0f);
     const Percept p = rig.Sense();
     ASSERT_NE(p.Heard("Near"), nullptr) << "walls do not stop a sound";
     EXPECT_EQ(p.Heard("Near")->clip, "snd_steps");
-    EXPECT_NEAR(p.Heard("Near")->loudness, 0.25f, 0.01f);
+    EXPECT_NEAR(p.Heard("Near")->loudness, 0.05f, 0.001f);
     EXPECT_EQ(p.Heard("Far"), nullptr) << "out of earshot";
     EXPECT_EQ(p.Heard("Music"), nullptr) << "a sound from nowhere tells no place";
 }
