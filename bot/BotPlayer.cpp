@@ -261,7 +261,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         return;
     }
     CheckStuck(at);
-    if (goal_.kind == Goal::Kind::None || Now() >= replanAt_) ChooseGoal(at, "");
+    if (Now() >= replanAt_) ChooseGoal(at, "");
     DecideRunning(at);
     if (UsesInPlace() && FlatDistance(at, goal_.where) < kUseDistance) {
         UseThing(p, at);
@@ -305,7 +305,6 @@ void BotPlayer::ReadCounters(const Percept& p) {
     if (counted && !pressedNotebook_.empty()) {
         // Sent to grade it, the running teacher leaves the player alone a while.
         if (notebooks_ < game::rules::storyNotebooks && schoolWorks_ == 0) {
-            graded_ = pressedNotebook_;
             gradingUntil_ = Now() + kLongestGrading;
         }
         // A second round's notebook opens no task: the count alone says it was used.
@@ -362,9 +361,12 @@ void BotPlayer::Remember(const Percept& p) {
     // The verdict sounds at the paper when the grading ends: from then on the teacher runs
     // after the player again.
     for (const Hearing& h : p.heard) {
-        if (!graded_.empty() && TeacherGrading() && h.source.starts_with(graded_)) {
+        // Whichever paper it graded (a paper used while it grades another is never graded).
+        if (TeacherGrading() && h.source.starts_with("Notebook_") &&
+            h.clip.starts_with("snd_grade")) {
             gradingUntil_ = Now();
-            Say("the running teacher has graded " + graded_ + ": it comes");
+            Say("the running teacher has graded " + h.source.substr(0, h.source.rfind('_')) +
+                ": it comes");
         }
     }
 }
@@ -500,7 +502,9 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
     if (best.kind == Goal::Kind::None) {
         path_.Clear();
         goal_ = best;
-        Say("nothing to walk to from " + Place(at));
+        Say("nothing to walk to from " + Place(at) + ": step back and look again");
+        unstickUntil_ = Now() + 0.4;
+        replanAt_ = unstickUntil_;
         return;
     }
     const bool changed = best.name != goal_.name;
@@ -586,8 +590,10 @@ void BotPlayer::Walk(const Percept& p, engine::Vec3 at) {
         Say("reached exit " + goal_.name + " (" + std::to_string(exitsReached_) + " of 3)");
         replanAt_ = 0.0;
     }
-    // A closed classroom door ahead: open it as a person does, looking at it.
-    if (p.centreTag == "Door" && p.centreDistance < 8.0f && Now() >= pressAt_) {
+    // A closed classroom door in the way to the next corner: open it as a person does,
+    // looking at it. A door beyond the corner is none of the walk's business.
+    const bool inTheWay = p.centreDistance < FlatDistance(at, *corner) + 1.0f;
+    if (p.centreTag == "Door" && p.centreDistance < 8.0f && inTheWay && Now() >= pressAt_) {
         Say("open " + p.centreName);
         controls_.Press("Fire1");
         pressAt_ = Now() + 1.0;

@@ -122,8 +122,7 @@ private:
     double stamina_ = 100.0;
     /// When the last notebook counted [s of game time].
     double lastUse_ = -1e9;
-    /// The notebook the running teacher went to grade, and until when it is busy with it.
-    std::string graded_;
+    /// Until when the running teacher is busy with the last paper.
     double gradingUntil_ = -1e9;
     bool running_ = false;
     engine::Vec3 lastPosition_{0.0f};
