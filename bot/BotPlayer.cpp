@@ -476,11 +476,23 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
     Goal best;
     std::vector<engine::Vec3> bestPath;
     float bestCost = 1e9f;
+    // Shut in (a closed door the mesh counts as a wall), the way that ends nearest its goal
+    // leads to the door, which opens.
+    Goal nearest;
+    std::vector<engine::Vec3> nearestPath;
+    float nearestShort = 1e9f;
     for (const Goal& g : goals) {
         auto corners = path_.Find(at, g.where);
         if (corners.empty()) continue;
         // A path that ends short of its place does not reach it.
-        if (FlatDistance(corners.back(), g.where) > 8.0f) continue;
+        if (const float shortBy = FlatDistance(corners.back(), g.where); shortBy > 8.0f) {
+            if (g.kind != Goal::Kind::Refuge && shortBy < nearestShort) {
+                nearestShort = shortBy;
+                nearest = g;
+                nearestPath = std::move(corners);
+            }
+            continue;
+        }
         float bonus = 0.0f;
         for (const WantedItem& item : kWantedItems) {
             if (g.kind == Goal::Kind::Pickup && item.pickup == g.name) bonus = item.bonus;
@@ -498,6 +510,11 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
             best = g;
             bestPath = std::move(corners);
         }
+    }
+    if (best.kind == Goal::Kind::None && nearest.kind != Goal::Kind::None &&
+        PathFollower::Length(nearestPath) > 2.0f) {
+        best = nearest;
+        bestPath = std::move(nearestPath);
     }
     if (best.kind == Goal::Kind::None) {
         path_.Clear();
