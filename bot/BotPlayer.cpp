@@ -304,7 +304,7 @@ void BotPlayer::ReadCounters(const Percept& p) {
     if (w) schoolWorks_ = std::max(schoolWorks_, *w);
     if (counted && !pressedNotebook_.empty()) {
         // Sent to grade it, the running teacher leaves the player alone a while.
-        if (notebooks_ < game::rules::storyNotebooks && schoolWorks_ == 0) {
+        if ((mode_ == "endless" || notebooks_ < game::rules::storyNotebooks) && schoolWorks_ == 0) {
             gradingUntil_ = Now() + kLongestGrading;
         }
         // A second round's notebook opens no task: the count alone says it was used.
@@ -559,9 +559,9 @@ void BotPlayer::DecideRunning(engine::Vec3 at) {
     const bool finale = story && schoolWorks_ >= game::rules::storyNotebooks;
     // Between papers the running teacher follows the player wherever it is, unseen and
     // unheard; every task fills the stamina again, so the way to the next one is run. While it
-    // grades the last paper it is harmless, and the principal who punishes running sleeps.
-    const bool hunted =
-        story && notebooks_ > 0 && notebooks_ < game::rules::storyNotebooks && !TeacherGrading();
+    // grades the last paper it is harmless. From the seventh notebook it grades no more and
+    // runs after the player for good, and each schoolwork fills the stamina.
+    const bool hunted = notebooks_ > 0 && !TeacherGrading();
     const bool want = (threat.has_value() || finale || hunted) && stamina_ > 0.0;
     if (want && !running_) {
         Say(threat
