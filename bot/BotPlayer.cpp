@@ -59,6 +59,8 @@ constexpr float kHindererMargin = 0.0f;
 constexpr float kThreatMargin = 14.0f;
 /// What a path past a threat costs on top of its length [units].
 constexpr float kThreatPenalty = 250.0f;
+/// A character this close when the game ended is the one that held the bot [units].
+constexpr float kHeldWithin = 8.0f;
 /// How long a sighting or a sound is trusted [s].
 constexpr double kThreatMemory = 4.0;
 /// Run from a chaser closer than this [units].
@@ -95,10 +97,22 @@ std::string Place(engine::Vec3 p) {
            ")";
 }
 
+/// What a player calls the character.
 std::string Short(std::string_view name) {
-    if (name == kRunningTeacher) return "running teacher";
-    if (name == kHearingTeacher) return "hearing teacher";
-    if (name == kPrincipal) return "principal";
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kCalled{{
+        {"ObrikRunning", "running teacher"},
+        {"Obrik", "hearing teacher"},
+        {"Rizadorer ad uda Rizaz", "principal"},
+        {"1ro Vizur", "Zurud Uduve"},
+        {"Dar o Dodav", "bully"},
+        {"Verivuvi", "crafters"},
+        {"Dizez Ezodu", "sweeper"},
+        {"MagicStudent", "magic student"},
+        {"TestAgent", "test agent"},
+    }};
+    for (const auto& [object, called] : kCalled) {
+        if (object == name) return std::string(called);
+    }
     return std::string(name);
 }
 
@@ -126,18 +140,24 @@ BotPlayer::BotPlayer(const engine::AutopilotSetup& setup)
 }
 
 std::string BotPlayer::Catcher() const {
-    // Whoever was last known nearest when the game ended.
+    // Whichever chaser was last known nearest when the game ended, and who held the bot for
+    // it, when someone did.
     std::string who = "something unseen";
-    float best = 1e9f;
+    std::string holder;
+    float nearest = 1e9f;
+    float nearestHolder = kHeldWithin;
     for (const auto& [name, t] : threats_) {
         if (Now() - t.when > kThreatMemory + 2.0) continue;
         const float d = FlatDistance(lastPosition_, t.at);
-        if (d < best) {
-            best = d;
+        if (Chaser(name) && d < nearest) {
+            nearest = d;
             who = Short(name);
+        } else if (!Chaser(name) && d < nearestHolder) {
+            nearestHolder = d;
+            holder = Short(name);
         }
     }
-    return who;
+    return holder.empty() ? who : who + " (held by " + holder + ")";
 }
 
 double BotPlayer::Now() const {
