@@ -280,6 +280,13 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         Say("walk out to the bus");
         return;
     }
+    if (p.TextContaining("You have detention") != nullptr) {
+        // Shut in the office until the lock opens: nothing to do but wait at the door.
+        controls_.LetGo();
+        Say("wait out the detention");
+        lastPosition_ = at;
+        return;
+    }
     CheckStuck(at);
     if (Now() >= replanAt_) ChooseGoal(at, "");
     DecideRunning(at);
