@@ -25,6 +25,8 @@ constexpr std::string_view kHearingTeacher = "Obrik";
 constexpr std::string_view kPrincipal = "Rizadorer ad uda Rizaz";
 constexpr std::string_view kVureruvi = "Vureruvi";
 constexpr std::string_view kZurudUduve = "1ro Vizur";
+/// The magic student's spell, in flight.
+constexpr std::string_view kSpell = "Magic";
 /// The school's hall points, "WanderPoint_0" to "WanderPoint_15": the halls a player walks.
 constexpr int kHallPoints = 16;
 constexpr std::string_view kPlayer = "Player";
@@ -99,7 +101,7 @@ std::string Place(engine::Vec3 p) {
 
 /// What a player calls the character.
 std::string Short(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kCalled{{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kCalled{{
         {"ObrikRunning", "running teacher"},
         {"Obrik", "hearing teacher"},
         {"Rizadorer ad uda Rizaz", "principal"},
@@ -109,6 +111,7 @@ std::string Short(std::string_view name) {
         {"Dizez Ezodu", "sweeper"},
         {"MagicStudent", "magic student"},
         {"TestAgent", "test agent"},
+        {"Magic", "the magic student's spell"},
     }};
     for (const auto& [object, called] : kCalled) {
         if (object == name) return std::string(called);
@@ -655,16 +658,19 @@ bool BotPlayer::UseItem(const std::string& item) {
 }
 
 float BotPlayer::Sidestep(const Percept& p) {
-    // Zurud Uduve drives straight at a player it sees and cannot turn while it drives: one step
-    // off its line lets it pass. The others steer; the way round them is the path's business.
+    // Zurud Uduve drives straight at a player it sees and cannot turn while it drives, and the
+    // magic student's spell flies straight: one step off the line lets either pass. The others
+    // steer; the way round them is the path's business.
     if (Now() < dodgeUntil_) return dodge_;
-    const Sighting* zurud = p.Seen(kZurudUduve);
-    const float was = zurudDistance_;
-    zurudDistance_ = zurud != nullptr ? zurud->distance : 1e9f;
-    if (zurud == nullptr || zurud->distance > kDodgeRange || zurud->distance >= was ||
-        Now() < dodgeAgain_) {
-        return 0.0f;
+    const Sighting* coming = nullptr;
+    for (const std::string_view name : {kZurudUduve, kSpell}) {
+        const Sighting* s = p.Seen(name);
+        float& was = lastDistance_[std::string(name)];
+        const float before = was > 0.0f ? was : 1e9f;
+        was = s != nullptr ? s->distance : 0.0f;
+        if (s != nullptr && s->distance < kDodgeRange && s->distance < before) coming = s;
     }
+    if (coming == nullptr || (coming->name == kZurudUduve && Now() < dodgeAgain_)) return 0.0f;
     // Off its line, to whichever side has room.
     const float heading = glm::radians(p.yaw);
     const engine::Vec3 right{std::cos(heading), 0.0f, -std::sin(heading)};
@@ -674,9 +680,9 @@ float BotPlayer::Sidestep(const Percept& p) {
     };
     dodge_ = room(right) >= room(-right) ? 1.0f : -1.0f;
     dodgeUntil_ = Now() + 0.8;
-    dodgeAgain_ = Now() + 2.0;
-    Say("step aside from " + Short(kZurudUduve) + " " +
-        engine::NumberText(std::round(zurud->distance)) + " away");
+    if (coming->name == kZurudUduve) dodgeAgain_ = Now() + 2.0;
+    Say("step aside from " + Short(coming->name) + " " +
+        engine::NumberText(std::round(coming->distance)) + " away");
     return dodge_;
 }
 

@@ -133,7 +133,8 @@ private:
     float dodge_ = 0.0f;
     double dodgeUntil_ = 0.0;
     double dodgeAgain_ = 0.0;
-    float zurudDistance_ = 1e9f;
+    /// How far the things it steps aside from were in the frame before (0: not in sight).
+    std::map<std::string, float> lastDistance_;
 };
 
 }  // namespace bot

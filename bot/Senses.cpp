@@ -16,15 +16,18 @@ namespace bot {
 
 namespace {
 
-/// Characters that walk without an agent and that a player learns to know by sight.
+/// What moves without an agent and a player learns to watch: the bully, and the magic
+/// student's spell in flight.
 constexpr std::string_view kBully = "Dar o Dodav";
+constexpr std::string_view kSpellName = "Magic";
 /// Where the eye aims on a character: its body, above the floor it stands on [units].
 constexpr float kBodyHeight = 3.0f;
 /// A hit this close before the target's position is the target's own body [units].
 constexpr float kBodyDepth = 2.5f;
 
 bool IsCharacter(const engine::GameObject& object) {
-    return object.name == kBully || object.GetComponent<engine::NavMeshAgent>() != nullptr;
+    return object.name == kBully || object.name == kSpellName ||
+           object.GetComponent<engine::NavMeshAgent>() != nullptr;
 }
 
 bool IsWithin(const engine::Transform* t, const engine::GameObject& object) {
