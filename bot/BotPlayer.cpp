@@ -78,6 +78,8 @@ constexpr float kRefugeCost = 120.0f;
 constexpr float kKeepGoal = 40.0f;
 /// A character closer than this in the way is stepped round [units].
 constexpr float kDodgeRange = 20.0f;
+/// The running teacher after the bot closer than this makes it run [units].
+constexpr float kTeacherNear = 60.0f;
 /// Stamina spent and regained per second [per s].
 constexpr double kStaminaRate = 10.0;
 
@@ -591,7 +593,12 @@ void BotPlayer::DecideRunning(engine::Vec3 at) {
     // unheard; every task fills the stamina again, so the way to the next one is run. While it
     // grades the last paper it is harmless. From the seventh notebook it grades no more and
     // runs after the player for good, and each schoolwork fills the stamina.
-    const bool hunted = notebooks_ > 0 && !TeacherGrading();
+    // Its steps are heard a hundred units off: farther than that, or far behind, it can wait,
+    // and the stamina is kept for when it comes near.
+    const auto teacher = threats_.find(std::string(kRunningTeacher));
+    const bool near = teacher != threats_.end() && Now() - teacher->second.when < kThreatMemory &&
+                      FlatDistance(at, teacher->second.at) < kTeacherNear;
+    const bool hunted = notebooks_ > 0 && !TeacherGrading() && near;
     const bool want = (threat.has_value() || finale || hunted) && stamina_ > 0.0;
     if (want && !running_) {
         Say(threat
