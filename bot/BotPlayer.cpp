@@ -279,10 +279,14 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
     } else if (FlatDistance(at, lastPosition_) < 0.01f) {
         stamina_ = std::min(100.0, stamina_ + kStaminaRate * dt);
     }
-    if (leaving_ && goal_.kind == Goal::Kind::Leave && FlatDistance(at, goal_.where) < 3.0f) {
+    if (!ending_ && leaving_ && goal_.kind == Goal::Kind::Leave &&
+        FlatDistance(at, goal_.where) < 3.0f) {
+        ending_ = true;
+        Say("out of the main exit: the ending walks me to the bus");
+    }
+    if (ending_) {
         // The ending walks the player to the bus by itself.
         controls_.LetGo();
-        Say("walk out to the bus");
         return;
     }
     if (p.TextContaining("You have detention") != nullptr) {

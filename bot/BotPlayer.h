@@ -102,6 +102,8 @@ private:
     int schoolWorks_ = 0;
     int exitsReached_ = 0;
     bool leaving_ = false;
+    /// Out of the main exit with seven notebooks: the game plays the rest.
+    bool ending_ = false;
     std::set<std::string> usedFirst_;
     std::set<std::string> usedSecond_;
     std::set<std::string> exits_;
