@@ -41,6 +41,7 @@ constexpr std::array<std::string_view, 3> kNearExits{"NearExit_1", "NearExit_2",
 
 /// The items worth a detour, by their pickups' names and the names the HUD gives them: the
 /// scissors cut the rope, the bar doubles the stamina for the last run.
+constexpr std::string_view kBar = "Energy flavored Duder Bar";
 /// `bonus` is what the item is worth in units of walking, against the nearest notebook.
 struct WantedItem {
     std::string_view pickup;
@@ -49,7 +50,7 @@ struct WantedItem {
 };
 constexpr std::array<WantedItem, 2> kWantedItems{{
     {"Pickup_SafetyScissors", "Safety Scissors", 120.0f},
-    {"Pickup_EnergyFlavoredDuderBar", "Energy flavored Duder Bar", 30.0f},
+    {"Pickup_EnergyFlavoredDuderBar", kBar, 30.0f},
 }};
 
 /// Closer than this a notebook is used from where the bot stands [units]; the game's reach is
@@ -298,6 +299,10 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
     }
     CheckStuck(at);
     if (Now() >= replanAt_) ChooseGoal(at, "");
+    if (schoolWorks_ >= game::rules::storyNotebooks && UseItem(kBar)) {
+        Say("eat the energy bar: stamina for the run to the exits");
+        return;
+    }
     DecideRunning(at);
     if (UsesInPlace() && FlatDistance(at, goal_.where) < kUseDistance) {
         UseThing(p, at);
@@ -658,7 +663,7 @@ void BotPlayer::Walk(const Percept& p, engine::Vec3 at) {
     }
 }
 
-bool BotPlayer::UseItem(const std::string& item) {
+bool BotPlayer::UseItem(std::string_view item) {
     const auto slot = std::find(slots_.begin(), slots_.end(), item);
     if (slot == slots_.end()) return false;
     const auto index = static_cast<std::size_t>(slot - slots_.begin());

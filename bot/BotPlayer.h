@@ -69,7 +69,7 @@ private:
     void UseThing(const Percept& p, engine::Vec3 at);
     bool UsesInPlace() const;
     /// Uses the item of that name, when the bot carries it: picks its slot, then uses it.
-    bool UseItem(const std::string& item);
+    bool UseItem(std::string_view item);
     /// Steps sideways round a character standing close ahead.
     float Sidestep(const Percept& p);
     void DecideRunning(engine::Vec3 at);
