@@ -1,16 +1,19 @@
-// The School with its whole cast, run headless as the game runs it, in two phases: the quiet
-// phase (every character of that phase awake) and the chase (the principal up, Reduzu, the
-// magic student and the test agent switched off). For each: simulated seconds per wall second,
-// and the physics and navigation steps' cost per fixed step, beside the bare Bullet and
-// DetourCrowd doing the same amount of work (as many agents and sight rays) on the physics
-// benchmark's school.
+// The School with its whole cast, run headless as the game runs it, with the computer player
+// playing, in two phases: the quiet phase (every character of that phase awake) and the chase
+// (the principal up, Reduzu, the magic student and the test agent switched off). For each:
+// simulated seconds per wall second, and the physics and navigation steps' cost per fixed step,
+// beside the bare Bullet and DetourCrowd doing the same amount of work (as many agents and sight
+// rays) on the physics benchmark's school.
 
 #include <chrono>
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "bench/physics/BareWorld.h"
+#include "bot/BotPlayer.h"
+#include "content/scenes/ChalkdustGame.h"
 #include "content/scenes/SchoolScene.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/AudioSystem.h"
@@ -18,9 +21,12 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedDevice.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/services/NullServices.h"
 #include "game/characters/FirstPrizeScript.h"
 #include "game/characters/MagicStudentHelper.h"
@@ -78,7 +84,9 @@ struct School {
         ctx.navigation = &nav;
         ctx.assets = &assets;
         ctx.audio = &audio;
-        ctx.systems = {&clockedPhysics, &clockedNav, &audio};
+        ctx.input = &input;
+        ctx.systems = {&input, &clockedPhysics, &clockedNav, &audio};
+        ctx.prefs->SetString("CurrentMode", "story");
         ctx.scenes.Register("School", game::BuildSchoolScene);
         // A catch ends the game after a second; the measured run stays in the School.
         ctx.scenes.Register("GameOver", [](engine::Context&) {});
@@ -114,6 +122,9 @@ struct School {
     engine::NavigationWorld nav{ctx};
     engine::AssetLibrary assets{CHALKDUST_ASSET_DIR, ctx.log};
     engine::AudioSystem audio{ctx, Silent()};
+    engine::Input input{ctx, game::ChalkdustInputBindings()};
+    engine::ScriptedDevice device{input};
+    std::ostringstream botLog;
     Clocked clockedPhysics{physics};
     Clocked clockedNav{nav};
 };
@@ -132,17 +143,25 @@ constexpr int kFrames = 60 * 60;  // a minute of play
 Figures Run(bool chase) {
     School school;
     auto* gc = school.ctx.world.Find("Game Controller")->GetComponent<game::GameControllerScript>();
-    engine::RunFrame(school.ctx, kFrame);
+    bot::BotPlayer player({school.ctx, school.device, school.botLog});
+    const auto frame = [&] {
+        player.BeforeFrame();
+        engine::RunFrame(school.ctx, kFrame);
+    };
+    frame();
     gc->mode = "story";
+    // The player plays, but a catch would end the measured minute in an empty scene: the
+    // controller's debug flag keeps it in the School.
+    gc->debugMode = true;
     if (chase) gc->ActivateChaseMode();
-    for (int i = 0; i < kWarmFrames; ++i) engine::RunFrame(school.ctx, kFrame);
+    for (int i = 0; i < kWarmFrames; ++i) frame();
     Figures f;
     f.agents = school.AwakeAgents();
     f.rays = school.Lookers();
     school.clockedPhysics.seconds = school.clockedNav.seconds = 0.0;
     school.clockedPhysics.fixedSteps = 0;
     const auto start = Clock::now();
-    for (int i = 0; i < kFrames; ++i) engine::RunFrame(school.ctx, kFrame);
+    for (int i = 0; i < kFrames; ++i) frame();
     const double wall = Since(start);
     f.simPerWall = kFrames * kFrame / wall;
     const double stepped = school.clockedPhysics.seconds + school.clockedNav.seconds;

@@ -1,5 +1,9 @@
 #include "content/scenes/ChalkdustGame.h"
 
+#include <memory>
+
+#include "bot/BotPlayer.h"
+
 #include "content/Tuning.h"
 #include "content/scenes/SceneRegistry.h"
 #include "engine/core/Context.h"
@@ -154,6 +158,10 @@ engine::GameDefinition ChalkdustGame() {
     game.registerScenes = RegisterScenes;
     game.beforeFirstScene = BeforeFirstScene;
     game.setPlayerYaw = SetPlayerYaw;
+    game.makeAutopilot = [](const engine::AutopilotSetup& setup) {
+        return std::make_unique<bot::BotPlayer>(setup);
+    };
+    game.attractScene = "MainMenu";
     return game;
 }
 

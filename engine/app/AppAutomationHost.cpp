@@ -22,6 +22,11 @@ HostReply From(const ScriptedDevice::Result& result) {
 AppAutomationHost::AppAutomationHost(Context& context, Input& input, const GameDefinition& game)
     : context_(context), device_(input), game_(game) {}
 
+void AppAutomationHost::StepFrame(Context& context, double dt) {
+    if (beforeFrame_) beforeFrame_();
+    RunFrame(context, dt);
+}
+
 HostReply AppAutomationHost::Press(std::string_view name) {
     return From(device_.Press(name));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/app/GameDefinition.h"
 #include "engine/automation/AutomationHost.h"
 #include "engine/input/ScriptedDevice.h"
@@ -15,6 +17,12 @@ class Input;
 class AppAutomationHost : public AutomationHost {
 public:
     AppAutomationHost(Context& context, Input& input, const GameDefinition& game);
+
+    /// Runs before every frame the run steps: the computer player sets that frame's input.
+    void SetBeforeFrame(std::function<void()> beforeFrame) {
+        beforeFrame_ = std::move(beforeFrame);
+    }
+    void StepFrame(Context& context, double dt) override;
 
     HostReply Press(std::string_view name) override;
     HostReply Hold(std::string_view name) override;
@@ -38,6 +46,7 @@ private:
     Context& context_;
     ScriptedDevice device_;
     const GameDefinition& game_;
+    std::function<void()> beforeFrame_;
 };
 
 }  // namespace engine

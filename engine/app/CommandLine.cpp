@@ -158,6 +158,7 @@ const std::map<std::string, Flag>& Flags() {
         {"--windowed", [](LaunchOptions& o) { o.fullscreen = false; }},
         {"--no-vsync", [](LaunchOptions& o) { o.vsync = false; }},
         {"--dev", [](LaunchOptions& o) { o.dev = true; }},
+        {"--bot", [](LaunchOptions& o) { o.bot = true; }},
     };
     return flags;
 }
@@ -225,9 +226,12 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) con
         if (std::string why = it->second(result.options, value); !why.empty()) return fail(why);
     }
     const LaunchOptions& o = result.options;
-    if (o.headless && !o.seconds && !o.frames && o.script.empty() && o.replay.empty()) {
-        return fail("a headless run needs --seconds, --frames, --script or --replay");
+    if (o.headless && !o.seconds && !o.frames && o.script.empty() && o.replay.empty() && !o.bot) {
+        return fail("a headless run needs --seconds, --frames, --script, --replay or --bot");
     }
+    if (o.bot && !game_.makeAutopilot) return fail("--bot: this game has no computer player");
+    if (o.bot && !o.replay.empty())
+        return fail("--bot and --replay do not go together (a replay brings its own input)");
     if (!o.headless && (!o.script.empty() || !o.replay.empty() || !o.record.empty())) {
         return fail("--script, --record and --replay go with --headless");
     }
@@ -285,6 +289,7 @@ std::string CommandLine::Usage() const {
                   "keep the interface off strips of the screen's edges [px] (for testing "
                   "layouts)") +
         UsageLine("--dev", "the developer's console (backquote) and overlay (F3)") +
+        UsageLine("--bot", "the computer player plays a game (prefs in a throwaway folder)") +
         UsageLine("--seconds S",
                   "stop after S seconds of frame time (a window then prints its frame times)") +
         UsageLine("--frames N", "stop after N frames (a window then prints its frame times)") +

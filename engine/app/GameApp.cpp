@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/app/AppAutomationHost.h"
+#include "engine/app/Autopilot.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/DevConsole.h"
 #include "engine/app/DisplaySettingsSync.h"
@@ -15,6 +16,7 @@
 #include "engine/app/FrameTimeStats.h"
 #include "engine/app/PrefsBinding.h"
 #include "engine/app/SdlSession.h"
+#include "engine/app/ThrowawayFolder.h"
 #include "engine/app/TouchControlsPainter.h"
 #include "engine/app/Window.h"
 #include "engine/assets/AssetLibrary.h"
@@ -22,6 +24,7 @@
 #include "engine/automation/AutomationRun.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScriptedDevice.h"
 #include "engine/nav/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/DisplaySettings.h"
@@ -37,6 +40,25 @@ namespace {
 
 constexpr int kReferenceWidth = 1280;
 constexpr int kReferenceHeight = 720;
+/// A headless bot game without --seconds or --frames ends here at the latest [s of game time].
+constexpr double kLongestBotGame = 4.0 * 3600.0;
+/// The title screen starts its attract mode after this long without a person's input [s].
+constexpr double kAttractIdleSeconds = 60.0;
+
+/// A person pressed, clicked, touched or pushed something.
+bool IsPersonsAction(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_JOYBUTTONDOWN:
+            return true;
+        default:
+            return false;
+    }
+}
 
 /// A windowed game deals different problems every launch; a headless run stays reproducible.
 std::uint64_t ChooseSeed(const LaunchOptions& options) {
@@ -56,6 +78,8 @@ GameApp::GameApp(LaunchOptions options, GameDefinition definition,
       context_(std::make_unique<Context>(seed_)) {}
 
 GameApp::~GameApp() {
+    // The computer player reads the scene, so it goes before it.
+    bot_.reset();
     // The scene's objects go first, with OnDisable and OnDestroy, while every service they
     // registered with is still there; then the services, newest first; the window last.
     context_->world.DestroyAll();
@@ -74,6 +98,9 @@ GameApp::~GameApp() {
     if (settings_) settings_->Save();
     settings_.reset();
     prefs_.reset();
+    attractPrefs_.reset();
+    attractFolder_.reset();
+    botFolder_.reset();
     context_.reset();
     window_.reset();
     sdl_.reset();
@@ -126,7 +153,11 @@ void GameApp::CreateStores() {
     ctx.log.diagnostics = options_.dev || options_.headless;
     // A replay runs on the prefs it was recorded with, in memory: the stored ones (the player's
     // own, without --prefs-dir) are neither read nor written.
+    // A computer player's game never touches the player's own prefs and scores.
+    if (options_.bot && options_.prefsDir.empty() && !replay_)
+        botFolder_ = std::make_unique<ThrowawayFolder>();
     const auto prefsDir = replay_                     ? std::filesystem::path{}
+                          : botFolder_                ? botFolder_->path()
                           : options_.prefsDir.empty() ? XdgDirectories::Config(definition_.name)
                                                       : options_.prefsDir;
     prefs_ = std::make_unique<PrefsStore>(prefsDir, ctx.log);
@@ -247,12 +278,77 @@ int GameApp::RunHeadless() {
     automation.settings.dt = options_.dt;
     automation.settings.prefs = &prefs;
     automation.settings.playerName = definition_.playerName;
-    return AutomationRun::Run(ctx, host, automation, start_, std::cin, std::cout, std::cerr);
+    if (options_.bot) {
+        bot_ = MakeBot();
+        host.SetBeforeFrame([this] {
+            // The frame after the game ended is the run's last.
+            if (bot_->finished()) context_->scenes.Quit();
+            bot_->BeforeFrame();
+        });
+        if (automation.script.empty() && !automation.frames && !automation.seconds)
+            automation.seconds = kLongestBotGame;
+    }
+    const int code =
+        AutomationRun::Run(ctx, host, automation, start_, std::cin, std::cout, std::cerr);
+    PrintBotResult();
+    return code;
+}
+
+std::unique_ptr<Autopilot> GameApp::MakeBot() {
+    botDevice_ = std::make_unique<ScriptedDevice>(*input_);
+    return definition_.makeAutopilot(AutopilotSetup{*context_, *botDevice_, std::cout});
+}
+
+void GameApp::PrintBotResult() const {
+    if (!bot_) return;
+    std::cout << "bot: result: " << bot_->Result() << '\n';
+    std::cout.flush();
+}
+
+void GameApp::StepAttractMode(double frameTime) {
+    if (options_.bot || definition_.attractScene.empty() || !definition_.makeAutopilot) return;
+    Context& ctx = *context_;
+    if (attractPrefs_) {
+        if (personActed_ || bot_->finished()) StopAttractGame();
+        return;
+    }
+    const bool onTitle = ctx.scenes.activeSceneName() == definition_.attractScene;
+    idleSeconds_ = onTitle && !personActed_ ? idleSeconds_ + frameTime : 0.0;
+    if (idleSeconds_ >= kAttractIdleSeconds) StartAttractGame();
+}
+
+void GameApp::StartAttractGame() {
+    Context& ctx = *context_;
+    idleSeconds_ = 0.0;
+    prefs_->Save();
+    attractFolder_ = std::make_unique<ThrowawayFolder>();
+    attractPrefs_ = std::make_unique<PrefsStore>(attractFolder_->path(), ctx.log);
+    attractPrefs_->AttachClock(ctx.time);
+    ctx.prefs = attractPrefs_.get();
+    std::replace(ctx.systems.begin(), ctx.systems.end(), static_cast<EngineSystem*>(prefs_.get()),
+                 static_cast<EngineSystem*>(attractPrefs_.get()));
+    if (definition_.beforeFirstScene) definition_.beforeFirstScene(ctx);
+    bot_ = MakeBot();
+}
+
+void GameApp::StopAttractGame() {
+    Context& ctx = *context_;
+    bot_.reset();
+    input_->ReleaseAll();
+    ctx.prefs = prefs_.get();
+    std::replace(ctx.systems.begin(), ctx.systems.end(),
+                 static_cast<EngineSystem*>(attractPrefs_.get()),
+                 static_cast<EngineSystem*>(prefs_.get()));
+    ctx.scenes.LoadScene(definition_.attractScene);
+    attractPrefs_.reset();
+    attractFolder_.reset();
 }
 
 void GameApp::PumpEvents() {
     SDL_Event event;
+    personActed_ = false;
     while (SDL_PollEvent(&event) != 0) {
+        if (IsPersonsAction(event)) personActed_ = true;
         // The window keeps its own keys (full screen); everything else is the game's input.
         if (!window_->HandleEvent(event)) input_->HandleEvent(event);
     }
@@ -277,7 +373,10 @@ int GameApp::RunWindowed() {
         PumpEvents();
         ctx.screenWidth = window_->drawableWidth();
         ctx.screenHeight = window_->drawableHeight();
+        StepAttractMode(frameTime);
+        if (bot_) bot_->BeforeFrame();
         RunFrame(ctx, frameTime);
+        if (options_.bot && bot_->finished()) break;
         window_->ApplyFrameSettings(renderer_->frameSettings());
         window_->Swap();
         pacer_->EndFrame(DisplaySettings(*settings_).frameRateCap());
@@ -290,6 +389,7 @@ int GameApp::RunWindowed() {
     }
     // A timed run is a measurement: its figures go where a benchmark script reads them.
     if (options_.frames || options_.seconds) std::printf("%s\n", stats.Summary().c_str());
+    PrintBotResult();
     return 0;
 }
 
@@ -299,6 +399,7 @@ int GameApp::Run() {
     if (!OpenDisplay()) return 2;
     CreateServices();
     if (!LoadFirstScene()) return 2;
+    if (options_.bot && !options_.headless) bot_ = MakeBot();
     const int code = options_.headless ? RunHeadless() : RunWindowed();
     prefs_->Save();
     settings_->Save();

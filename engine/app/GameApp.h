@@ -13,6 +13,9 @@
 namespace engine {
 
 class AssetLibrary;
+class Autopilot;
+class ScriptedDevice;
+class ThrowawayFolder;
 class AudioSystem;
 class DevConsole;
 class DisplaySettingsSync;
@@ -56,6 +59,14 @@ private:
     /// --frames or --seconds has been reached in a window.
     bool WindowedRunDone(std::int64_t frames, double seconds) const;
     void PumpEvents();
+    /// The computer player for `--bot` or the attract mode, on its own scripted device.
+    std::unique_ptr<Autopilot> MakeBot();
+    void PrintBotResult() const;
+    /// The attract mode: a minute idle on the title starts a computer player's game on
+    /// throwaway prefs; a person's key, touch or button brings the title back.
+    void StepAttractMode(double frameTime);
+    void StartAttractGame();
+    void StopAttractGame();
 
     LaunchOptions options_;
     std::filesystem::path executableDir_;
@@ -82,6 +93,15 @@ private:
     std::unique_ptr<FramePacer> pacer_;
     std::optional<ReplayRecording> replay_;
     ReplayRecording start_;
+    /// Where a `--bot` game keeps its prefs without --prefs-dir; removed at exit.
+    std::unique_ptr<ThrowawayFolder> botFolder_;
+    std::unique_ptr<ScriptedDevice> botDevice_;
+    std::unique_ptr<Autopilot> bot_;
+    /// The attract mode's game: its throwaway prefs stand in for the player's meanwhile.
+    std::unique_ptr<ThrowawayFolder> attractFolder_;
+    std::unique_ptr<PrefsStore> attractPrefs_;
+    double idleSeconds_ = 0.0;
+    bool personActed_ = false;
 };
 
 /// The whole program: parse the command line, then run a GameApp.

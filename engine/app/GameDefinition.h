@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Autopilot.h"
 #include "engine/input/InputBindings.h"
 #include "engine/input/TouchLayout.h"
 
@@ -51,6 +52,12 @@ struct GameDefinition {
     std::function<void(Context&, GameObject&, float)> setPlayerYaw;
     /// One line of the game's state for the developer overlay (its phase flags).
     std::function<std::string(Context&)> statusLine;
+    /// The game's computer player (`--bot`, and the title screen's attract mode); none when
+    /// empty.
+    AutopilotFactory makeAutopilot;
+    /// The scene on which a windowed game idle for a minute starts a computer player's game,
+    /// and to which it returns at any key, touch or button; none when empty.
+    std::string attractScene;
 };
 
 }  // namespace engine

@@ -25,6 +25,8 @@ struct LaunchOptions {
     SafeArea safeArea;
     /// The developer's console (backquote) and overlay (F3).
     bool dev = false;
+    /// The game's computer player plays (`--bot`).
+    bool bot = false;
     /// End the run after this much frame time [s] or this many frames; a window then prints
     /// its frame-time figures.
     std::optional<double> seconds;

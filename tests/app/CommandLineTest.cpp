@@ -67,7 +67,8 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
     };
     const Case cases[] = {
         {{"--bogus"}, "unknown option \"--bogus\""},
-        {{"--headless"}, "needs --seconds, --frames, --script or --replay"},
+        {{"--headless"}, "needs --seconds, --frames, --script, --replay or --bot"},
+        {{"--headless", "--bot"}, "this game has no computer player"},
         {{"--script", "a.txt"}, "go with --headless"},
         {{"--headless", "--seconds"}, "--seconds needs a value"},
         {{"--headless", "--seconds", "-1"}, "positive number"},
@@ -92,6 +93,15 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
         EXPECT_EQ(r.outcome, Outcome::Error) << c.reason;
         EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
     }
+    GameDefinition played = TestGame();
+    played.makeAutopilot = [](const AutopilotSetup&) { return std::unique_ptr<Autopilot>(); };
+    const auto bot = CommandLine(played).Parse({"--headless", "--bot"});
+    EXPECT_EQ(bot.outcome, Outcome::Run) << "a bot game runs until it ends: " << bot.error;
+    EXPECT_TRUE(bot.options.bot);
+    EXPECT_NE(CommandLine(played)
+                  .Parse({"--headless", "--bot", "--replay", "r"})
+                  .error.find("do not go together"),
+              std::string::npos);
     EXPECT_EQ(Parse({"--frames", "1", "--help"}).outcome, Outcome::Help);
     EXPECT_EQ(Parse({"--version"}).outcome, Outcome::Version);
 }

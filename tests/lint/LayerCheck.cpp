@@ -32,7 +32,9 @@ std::string KindOf(const std::string& header, bool quoted, const fs::path& inclu
         const auto slash = header.find('/', 7);
         return header.substr(0, slash);
     }
-    for (const char* top : {"game/", "content/", "tools/", "tests/", "bench/"}) {
+    // The computer player may read the game's rule values and nothing else of the game.
+    if (header.starts_with("game/rules/")) return "game/rules";
+    for (const char* top : {"game/", "bot/", "content/", "tools/", "tests/", "bench/"}) {
         if (header.starts_with(top)) return std::string(top).substr(0, std::string(top).size() - 1);
     }
     for (const auto& [pattern, kind] : libraries) {
@@ -64,8 +66,8 @@ std::vector<Rule> Matrix() {
     const std::vector<std::string> services = {
         "engine/core",   "engine/physics", "engine/nav",   "engine/render", "engine/audio",
         "engine/assets", "engine/ui",      "engine/input", "engine/prefs",  "engine/services"};
-    const std::vector<std::string> testing = {"tests", "test",    "system",
-                                              "game",  "content", "tools"};
+    const std::vector<std::string> testing = {"tests", "test",    "system", "game",
+                                              "bot",   "content", "tools",  "game/rules"};
     std::vector<Rule> rules = {
         {"engine/core", Join(base, {"engine/core"})},
         {"engine/physics", Join(base, {"engine/core", "engine/physics", "Bullet"})},
@@ -80,8 +82,9 @@ std::vector<Rule> Matrix() {
         {"engine/services", Join(base, services)},
         {"engine/automation", Join(base, {"engine/core", "engine/automation"})},
         {"engine/app", Join(Join(base, kEngine), {"SDL", "system"})},
-        {"game", Join(Join(base, services), {"game"})},
-        {"content", Join(Join(base, kEngine), {"game", "content"})},
+        {"game", Join(Join(base, services), {"game", "game/rules"})},
+        {"bot", Join(Join(base, services), {"engine/app", "game/rules", "bot"})},
+        {"content", Join(Join(base, kEngine), {"game", "game/rules", "bot", "content"})},
         {"tools", Join(base, {"engine/core", "engine/assets", "tools", "stb", "system"})},
         // Tests and benchmarks may reach any of the project, and the outside libraries only
         // where the part they test does.
@@ -137,7 +140,7 @@ int main(int argc, char** argv) {
     const std::vector<Rule> rules = Matrix();
     const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     int violations = 0;
-    for (const char* top : {"engine", "game", "content", "tools", "tests", "bench"}) {
+    for (const char* top : {"engine", "game", "bot", "content", "tools", "tests", "bench"}) {
         if (!fs::exists(root / top)) continue;
         std::vector<fs::path> files;
         for (const auto& entry : fs::recursive_directory_iterator(root / top)) {

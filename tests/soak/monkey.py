@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
 """A monkey for the game: drives headless runs through the script interface (`--script -`)
-with random input and checks the state after every frame.
+and checks the state after every frame.
 
-Input: presses, holds and releases of every button and key, axes, typed text of any bytes,
-taps, pauses, scene loads, time-scale changes, and whole runs at frame times up to 1 s (a
-headless run's frame time is fixed, so each run picks its own: a spike is a run of them).
-After every frame it dumps the state and fails on: a crash or unexpected exit, an error in the
+Load: by default the game's computer player (`--bot`) plays each run from the warning screen,
+story or endless, so the soak measures real games; `--load random` sends random input
+instead: presses, holds and releases of every button and key, axes, typed text of any bytes,
+taps, pauses, scene loads and time-scale changes. Either way whole runs go at frame times up
+to 1 s (a headless run's frame time is fixed, so each run picks its own: a spike is a run of
+them).
+After every frame (every one to five under the bot) it dumps the state and fails on: a crash or unexpected exit, an error in the
 game's log, a NaN or infinity in a transform or a number field (an agent's included), the
 player outside the school's bounds, or the object count running away.
 
-    monkey.py --game build/dev/chalkdust --seconds 60 --seed 3 [--render] [--map FILE]
+    monkey.py --game build/dev/chalkdust --seconds 60 --seed 3 [--load bot|random] [--render]
+              [--map FILE]
 """
 import argparse
 import json
@@ -102,9 +106,13 @@ def random_command(rng):
 
 
 class Game:
-    def __init__(self, args, seed, dt, prefs):
+    def __init__(self, args, seed, dt, prefs, mode):
         command = [args.game, "--headless", "--script", "-", "--seed", str(seed), "--dt",
-                   repr(dt), "--prefs-dir", prefs, "--scene", "School"]
+                   repr(dt), "--prefs-dir", prefs]
+        if args.load == "bot":
+            command += ["--bot", "--mode", mode]
+        else:
+            command += ["--scene", "School"]
         if args.render:
             command.insert(2, "--render")
         self.errors = tempfile.TemporaryFile(mode="w+b")
@@ -197,21 +205,25 @@ def soak(args):
         while time.monotonic() < end:
             runs += 1
             dt = rng.choice(FRAME_TIMES)
-            game = Game(args, rng.randrange(1 << 32), dt, os.path.join(work, "prefs"))
+            game = Game(args, rng.randrange(1 << 32), dt, os.path.join(work, "prefs"),
+                        rng.choice(["story", "endless"]))
             checker = Checker(bounds)
             recent = []
             try:
                 for step in range(RUN_COMMANDS):
                     if time.monotonic() >= end:
                         break
-                    for _ in range(rng.randrange(0, 4)):
+                    for _ in range(rng.randrange(0, 4) if args.load == "random" else 0):
                         line = random_command(rng)
                         recent = (recent + [line])[-20:]
                         game.send(line)
-                    game.send("frames 1")
+                    # The bot plays a whole game per run: several frames between checks let
+                    # it get far into one.
+                    step_frames = 1 if args.load == "random" else rng.randrange(1, 6)
+                    game.send("frames %d" % step_frames)
                     game.send("dump " + quote(dump))
                     game.sync()
-                    frames += 1
+                    frames += step_frames
                     with open(dump, encoding="ascii") as f:
                         state = json.load(f)
                     context = "(run %d, dt %g, frame %d)" % (runs, dt, state["frame"])
@@ -238,6 +250,7 @@ def main():
     parser.add_argument("--seconds", type=float, default=60.0)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--render", action="store_true")
+    parser.add_argument("--load", choices=["bot", "random"], default="bot")
     parser.add_argument("--map", default=os.path.join(os.path.dirname(__file__), "..", "..",
                                                       "content", "levels", "school.map"))
     args = parser.parse_args()

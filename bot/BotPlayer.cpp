@@ -1,0 +1,766 @@
+#include "bot/BotPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <glm/geometric.hpp>
+#include <regex>
+
+#include "bot/FlatDistance.h"
+#include "bot/TaskAnswerer.h"
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/NumberText.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PrefsStore.h"
+#include "game/rules/GameRules.h"
+
+namespace bot {
+
+namespace {
+
+// The school's names a player learns: the characters by sight and voice, the places by walking.
+constexpr std::string_view kRunningTeacher = "ObrikRunning";
+constexpr std::string_view kHearingTeacher = "Obrik";
+constexpr std::string_view kPrincipal = "Rizadorer ad uda Rizaz";
+constexpr std::string_view kVureruvi = "Vureruvi";
+constexpr std::string_view kZurudUduve = "1ro Vizur";
+/// The magic student's spell, in flight.
+constexpr std::string_view kSpell = "Magic";
+/// The school's hall points, "WanderPoint_0" to "WanderPoint_15": the halls a player walks.
+constexpr int kHallPoints = 16;
+constexpr std::string_view kPlayer = "Player";
+/// Everybody else a player meets, known by sight and voice.
+constexpr std::array<std::string_view, 11> kCharacters{
+    "Obrik",        "ObrikRunning", "Rizadorer ad uda Rizaz",
+    "Vureruvi",     "Dar o Dodav",  "Verivuvi",
+    "Dizez Ezodu",  "1ro Vizur",    "Reduzu",
+    "MagicStudent", "TestAgent"};
+constexpr std::string_view kExitTrigger = "ExitTrigger";
+constexpr std::array<std::string_view, 3> kNearExits{"NearExit_1", "NearExit_2", "NearExit_3"};
+
+/// The items worth a detour, by their pickups' names and the names the HUD gives them: the
+/// scissors cut the rope, the bar doubles the stamina for the last run.
+constexpr std::string_view kBar = "Energy flavored Duder Bar";
+/// `bonus` is what the item is worth in units of walking, against the nearest notebook.
+struct WantedItem {
+    std::string_view pickup;
+    std::string_view name;
+    float bonus = 0.0f;
+};
+constexpr std::array<WantedItem, 2> kWantedItems{{
+    {"Pickup_SafetyScissors", "Safety Scissors", 120.0f},
+    {"Pickup_EnergyFlavoredDuderBar", kBar, 30.0f},
+}};
+
+/// Closer than this a notebook is used from where the bot stands [units]; the game's reach is
+/// 10, strictly.
+constexpr float kUseDistance = 7.0f;
+/// The margin kept from the characters that only hinder [units].
+constexpr float kHindererMargin = 0.0f;
+/// A threat this close along the way makes a path a bad one [units].
+constexpr float kThreatMargin = 14.0f;
+/// What a path past a threat costs on top of its length [units].
+constexpr float kThreatPenalty = 250.0f;
+/// A character this close when the game ended is the one that held the bot [units].
+constexpr float kHeldWithin = 8.0f;
+/// How long a sighting or a sound is trusted [s].
+constexpr double kThreatMemory = 4.0;
+/// Run from a chaser closer than this [units].
+constexpr float kRunFrom = 40.0f;
+/// After a notebook the running teacher first runs to grade it, harmless, for two seconds at
+/// the paper; unheard, the bot counts on no more than this [s].
+constexpr double kLongestGrading = 8.0;
+/// A character seen this close makes the bot choose its way again [units].
+constexpr float kRethinkRange = 35.0f;
+/// A hall point to wait at costs this much more than a goal with a clear way [units].
+constexpr float kRefugeCost = 120.0f;
+/// What the goal already walked to is worth over another [units of walking].
+constexpr float kKeepGoal = 40.0f;
+/// A character closer than this in the way is stepped round [units].
+constexpr float kDodgeRange = 20.0f;
+/// The running teacher after the bot closer than this makes it run [units].
+constexpr float kTeacherNear = 60.0f;
+/// Stamina spent and regained per second [per s].
+constexpr double kStaminaRate = 10.0;
+
+/// The yaw that looks from `from` to `to` [degrees; 0 along +z, 90 along +x].
+float YawTowards(engine::Vec3 from, engine::Vec3 to) {
+    return glm::degrees(std::atan2(to.x - from.x, to.z - from.z));
+}
+
+/// The shortest turn from `from` to `to` [degrees, -180..180].
+float TurnBetween(float from, float to) {
+    float d = std::fmod(to - from, 360.0f);
+    if (d > 180.0f) d -= 360.0f;
+    if (d < -180.0f) d += 360.0f;
+    return d;
+}
+
+std::string Place(engine::Vec3 p) {
+    return "(" + engine::NumberText(std::round(p.x)) + ", " + engine::NumberText(std::round(p.z)) +
+           ")";
+}
+
+/// What a player calls the character.
+std::string Short(std::string_view name) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kCalled{{
+        {"ObrikRunning", "running teacher"},
+        {"Obrik", "hearing teacher"},
+        {"Rizadorer ad uda Rizaz", "principal"},
+        {"1ro Vizur", "Zurud Uduve"},
+        {"Dar o Dodav", "bully"},
+        {"Verivuvi", "crafters"},
+        {"Dizez Ezodu", "sweeper"},
+        {"MagicStudent", "magic student"},
+        {"TestAgent", "test agent"},
+        {"Magic", "the magic student's spell"},
+    }};
+    for (const auto& [object, called] : kCalled) {
+        if (object == name) return std::string(called);
+    }
+    return std::string(name);
+}
+
+std::optional<int> CountIn(const Percept& p, const std::regex& pattern) {
+    for (const ScreenText& t : p.texts) {
+        std::smatch m;
+        if (std::regex_match(t.text, m, pattern)) return std::stoi(m[1].str());
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+BotPlayer::BotPlayer(const engine::AutopilotSetup& setup)
+    : context_(setup.context),
+      out_(setup.out),
+      senses_(setup.context),
+      controls_(setup.context, setup.device),
+      path_(setup.context) {
+    if (context_.prefs->HasKey("CurrentMode")) {
+        const std::string mode = context_.prefs->GetString("CurrentMode");
+        if (mode == "endless") mode_ = mode;
+    }
+    Say("play " + mode_ + " mode");
+}
+
+std::string BotPlayer::Catcher() const {
+    // Whichever chaser was last known nearest when the game ended, and who held the bot for
+    // it, when someone did.
+    std::string who = "something unseen";
+    std::string holder;
+    float nearest = 1e9f;
+    float nearestHolder = kHeldWithin;
+    for (const auto& [name, t] : threats_) {
+        if (Now() - t.when > kThreatMemory + 2.0) continue;
+        const float d = FlatDistance(lastPosition_, t.at);
+        if (Chaser(name) && d < nearest) {
+            nearest = d;
+            who = Short(name);
+        } else if (!Chaser(name) && d < nearestHolder) {
+            nearestHolder = d;
+            holder = Short(name);
+        }
+    }
+    return holder.empty() ? who : who + " (held by " + holder + ")";
+}
+
+double BotPlayer::Now() const {
+    return context_.time.time();
+}
+
+void BotPlayer::Say(const std::string& line) {
+    if (line == lastLine_) return;
+    lastLine_ = line;
+    out_ << "bot: " << line << '\n';
+    out_.flush();
+}
+
+std::string BotPlayer::Result() const {
+    const double played = schoolStart_ < 0.0 ? 0.0 : (finished_ ? endTime_ : Now()) - schoolStart_;
+    char time[32];
+    std::snprintf(time, sizeof time, "%.1f", played);
+    const std::string how = finished_ ? outcome_ : "time out";
+    return how + ", " + mode_ + ", " + time + " s of game time, " + std::to_string(notebooks_) +
+           " notebooks";
+}
+
+void BotPlayer::BeforeFrame() {
+    if (finished_) {
+        controls_.LetGo();
+        return;
+    }
+    engine::GameObject* self = context_.world.Find(kPlayer);
+    const Percept p = senses_.Sense(self);
+    if (p.scene == "School" && self != nullptr) {
+        PlaySchool(p, *self);
+    } else {
+        PlayMenus(p);
+    }
+}
+
+void BotPlayer::PlayMenus(const Percept& p) {
+    controls_.LetGo();
+    const bool played = schoolStart_ >= 0.0;
+    if (played && (p.scene == "GameOver" || p.scene == "MainMenu")) {
+        finished_ = true;
+        endTime_ = Now();
+        outcome_ = "caught by " + Catcher();
+        Say("game over: " + outcome_);
+        return;
+    }
+    if (played && p.scene == "YouWon") {
+        finished_ = true;
+        endTime_ = Now();
+        outcome_ = "won";
+        Say("won");
+        return;
+    }
+    if (Now() < menuCoolDown_) return;
+    menuCoolDown_ = Now() + 0.5;
+    if (p.scene == "Warning") {
+        Say("press a key on the warning screen");
+        controls_.Press("space");
+    } else if (p.scene == "MainMenu") {
+        const std::string button = mode_ == "endless" ? "EndlessButton" : "StoryButton";
+        Say("choose " + mode_ + " on the menu");
+        controls_.Click(button);
+    }
+}
+
+void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
+    if (schoolStart_ < 0.0) {
+        schoolStart_ = Now();
+        sensitivity_ = context_.prefs->GetFloat("MouseSensitivity");
+        if (sensitivity_ <= 0.0f) sensitivity_ = 200.0f;
+        lastFrameTime_ = Now();
+    }
+    const double dt = Now() - lastFrameTime_;
+    lastFrameTime_ = Now();
+    if (context_.scenes.quitRequested()) {
+        finished_ = true;
+        endTime_ = Now();
+        outcome_ = "won";
+        Say("won: the bus leaves");
+        return;
+    }
+    if (!steps_.empty()) {
+        controls_.Forward(0.0f);
+        controls_.Turn(0.0f, sensitivity_);
+        controls_.Play(steps_.front());
+        steps_.pop_front();
+        return;
+    }
+    const engine::Vec3 at = self.transform().position();
+    Remember(p);
+    ReadCounters(p);
+    if (AnswerOpenTask(p)) return;
+    if (const std::string* count = p.Text("JumpCount")) {
+        controls_.Forward(0.0f);
+        controls_.Turn(0.0f, sensitivity_);
+        controls_.Hold("Run", false);
+        if (!rope_.active()) {
+            if (UseItem("Safety Scissors")) {
+                Say("cut the rope with the scissors");
+                rope_.Step(*count, Now());
+                return;
+            }
+            Say("skip the rope");
+        }
+        if (rope_.Step(*count, Now())) {
+            Say("jump the rope at " + *count);
+            controls_.Press("Jump");
+        }
+        return;
+    }
+    rope_.Reset();
+    if (running_ && FlatDistance(at, lastPosition_) > 0.01f) {
+        stamina_ = std::max(0.0, stamina_ - kStaminaRate * dt);
+    } else if (FlatDistance(at, lastPosition_) < 0.01f) {
+        stamina_ = std::min(100.0, stamina_ + kStaminaRate * dt);
+    }
+    if (!ending_ && leaving_ && goal_.kind == Goal::Kind::Leave &&
+        FlatDistance(at, goal_.where) < 3.0f) {
+        ending_ = true;
+        Say("out of the main exit: the ending walks me to the bus");
+    }
+    if (ending_) {
+        // The ending walks the player to the bus by itself.
+        controls_.LetGo();
+        return;
+    }
+    if (p.TextContaining("You have detention") != nullptr) {
+        // Shut in the office until the lock opens: nothing to do but wait at the door.
+        controls_.LetGo();
+        Say("wait out the detention");
+        lastPosition_ = at;
+        return;
+    }
+    CheckStuck(at);
+    if (Now() >= replanAt_) ChooseGoal(at, "");
+    if (schoolWorks_ >= game::rules::storyNotebooks && UseItem(kBar)) {
+        Say("eat the energy bar: stamina for the run to the exits");
+        return;
+    }
+    DecideRunning(at);
+    if (UsesInPlace() && FlatDistance(at, goal_.where) < kUseDistance) {
+        UseThing(p, at);
+    } else {
+        useStarted_ = -1.0;
+        Walk(p, at);
+    }
+    lastPosition_ = at;
+}
+
+bool BotPlayer::AnswerOpenTask(const Percept& p) {
+    const auto answer = TaskAnswerer::Read(p);
+    if (!answer) return false;
+    controls_.Forward(0.0f);
+    controls_.Turn(0.0f, sensitivity_);
+    controls_.Hold("Run", false);
+    if (answer->problem == answered_ && Now() - answeredAt_ < 3.0) return true;
+    if (!pressedNotebook_.empty()) {
+        (notebooks_ >= game::rules::storyNotebooks ? usedSecond_ : usedFirst_)
+            .insert(pressedNotebook_);
+        pressedNotebook_.clear();
+        replanAt_ = 0.0;
+    }
+    answered_ = answer->problem;
+    answeredAt_ = Now();
+    stamina_ = 100.0;
+    Say("answer " + answer->answer);
+    steps_.assign(answer->steps.begin(), answer->steps.end());
+    return true;
+}
+
+void BotPlayer::ReadCounters(const Percept& p) {
+    static const std::regex story(R"((\d+)/7 SchoolWorks)");
+    static const std::regex endless(R"((\d+) SchoolWorks)");
+    static const std::regex works(R"((\d+)/7 SchoolWorks Collected)");
+    const auto n = CountIn(p, mode_ == "endless" ? endless : story);
+    const auto w = CountIn(p, works);
+    const bool counted = (n && *n > notebooks_) || (w && *w > schoolWorks_);
+    if (n) notebooks_ = std::max(notebooks_, *n);
+    if (w) schoolWorks_ = std::max(schoolWorks_, *w);
+    if (counted && !pressedNotebook_.empty()) {
+        // Sent to grade it, the running teacher leaves the player alone a while.
+        if ((mode_ == "endless" || notebooks_ < game::rules::storyNotebooks) && schoolWorks_ == 0) {
+            gradingUntil_ = Now() + kLongestGrading;
+        }
+        // A second round's notebook opens no task: the count alone says it was used.
+        (w && schoolWorks_ > 0 ? usedSecond_ : usedFirst_).insert(pressedNotebook_);
+        pressedNotebook_.clear();
+        stamina_ = 100.0;
+        replanAt_ = 0.0;
+        lastUse_ = Now();
+        Say("notebooks " + std::to_string(notebooks_) + ", schoolworks " +
+            std::to_string(schoolWorks_));
+    }
+}
+
+bool BotPlayer::Dangerous(const std::string& name) const {
+    // Every character hinders: the teachers and the principal catch, the others tie, carry,
+    // push, sweep or block. Only a catch is worth running for (see Chaser).
+    return std::find(kCharacters.begin(), kCharacters.end(), name) != kCharacters.end();
+}
+
+float BotPlayer::Margin(const std::string& name) {
+    // Those that come at the player on sight are given the widest berth.
+    if (name == kVureruvi || name == kZurudUduve) return kThreatMargin * 1.4f;
+    if (Chaser(name)) return kThreatMargin;
+    return kHindererMargin;
+}
+
+bool BotPlayer::Chaser(const std::string& name) {
+    return name == kRunningTeacher || name == kHearingTeacher || name == kPrincipal ||
+           name == kVureruvi;
+}
+
+void BotPlayer::Remember(const Percept& p) {
+    for (const Sighting& s : p.seen) {
+        if (!Dangerous(s.name)) continue;
+        Threat& t = threats_[s.name];
+        // Someone new close by: think again about the way at once.
+        if (Now() - t.when > 1.0 && s.distance < kRethinkRange && Now() >= rethinkAt_) {
+            replanAt_ = 0.0;
+            rethinkAt_ = Now() + 0.5;
+        }
+        if (Now() - t.when > kThreatMemory)
+            Say("see " + Short(s.name) + " at " + Place(s.position));
+        t.at = s.position;
+        t.when = Now();
+    }
+    for (const Hearing& h : p.heard) {
+        if (!Dangerous(h.source)) continue;
+        Threat& t = threats_[h.source];
+        if (Now() - t.when > kThreatMemory)
+            Say("hear " + Short(h.source) + " at " + Place(h.position));
+        t.at = h.position;
+        t.when = Now();
+    }
+    // The verdict sounds at the paper when the grading ends: from then on the teacher runs
+    // after the player again.
+    for (const Hearing& h : p.heard) {
+        // Whichever paper it graded (a paper used while it grades another is never graded).
+        if (TeacherGrading() && h.source.starts_with("Notebook_") &&
+            h.clip.starts_with("snd_grade")) {
+            gradingUntil_ = Now();
+            Say("the running teacher has graded " + h.source.substr(0, h.source.rfind('_')) +
+                ": it comes");
+        }
+    }
+}
+
+bool BotPlayer::TeacherGrading() const {
+    return Now() < gradingUntil_;
+}
+
+std::optional<std::pair<std::string, BotPlayer::Threat>> BotPlayer::NearestThreat(
+    engine::Vec3 at, float range) const {
+    std::optional<std::pair<std::string, Threat>> nearest;
+    float best = range;
+    for (const auto& [name, t] : threats_) {
+        if (Now() - t.when > kThreatMemory) continue;
+        // A running teacher gone to grade a paper is harmless.
+        if (!Chaser(name) || (name == kRunningTeacher && TeacherGrading())) continue;
+        const float d = FlatDistance(at, t.at);
+        if (d < best) {
+            best = d;
+            nearest = std::make_pair(name, t);
+        }
+    }
+    return nearest;
+}
+
+std::vector<BotPlayer::Goal> BotPlayer::Candidates() const {
+    std::vector<Goal> goals;
+    const bool story = mode_ == "story";
+    if (story && schoolWorks_ >= game::rules::storyNotebooks) {
+        if (exitsReached_ >= 3) {
+            if (const engine::GameObject* exit = context_.world.Find(kExitTrigger))
+                goals.push_back({Goal::Kind::Leave, exit->name, exit->transform().position()});
+            return goals;
+        }
+        for (const std::string_view name : kNearExits) {
+            const engine::GameObject* exit = context_.world.Find(name);
+            if (exit != nullptr && !exits_.contains(std::string(name)))
+                goals.push_back({Goal::Kind::Exit, exit->name, exit->transform().position()});
+        }
+        return goals;
+    }
+    const bool second = story && notebooks_ >= game::rules::storyNotebooks;
+    const bool room = std::find(slots_.begin(), slots_.end(), "") != slots_.end();
+    for (const WantedItem& item : kWantedItems) {
+        const engine::GameObject* pickup = context_.world.Find(item.pickup);
+        if (!room || pickup == nullptr || picked_.contains(std::string(item.pickup))) continue;
+        if (auto skip = skipUntil_.find(pickup->name);
+            skip != skipUntil_.end() && Now() < skip->second)
+            continue;
+        goals.push_back({Goal::Kind::Pickup, pickup->name, pickup->transform().position()});
+    }
+    for (engine::GameObject* object : context_.world.Objects()) {
+        if (object->tag != "Notebook" || !object->activeInHierarchy()) continue;
+        const std::set<std::string>& used = second ? usedSecond_ : usedFirst_;
+        if (used.contains(object->name)) continue;
+        if (auto skip = skipUntil_.find(object->name);
+            skip != skipUntil_.end() && Now() < skip->second)
+            continue;
+        goals.push_back({Goal::Kind::Notebook, object->name, object->transform().position()});
+    }
+    return goals;
+}
+
+float BotPlayer::ThreatCost(const std::vector<engine::Vec3>& corners) const {
+    float cost = 0.0f;
+    for (const auto& [name, t] : threats_) {
+        if (Now() - t.when > kThreatMemory) continue;
+        if (name == kRunningTeacher && TeacherGrading()) continue;
+        // Only the first stretch matters: by the time the bot is further on, the threat is too.
+        float walked = 0.0f;
+        for (std::size_t i = 1; i < corners.size() && walked < 60.0f; ++i) {
+            const engine::Vec3 a = corners[i - 1];
+            const engine::Vec3 b = corners[i];
+            const engine::Vec3 ab{b.x - a.x, 0.0f, b.z - a.z};
+            const float len = glm::length(ab);
+            const float along =
+                len > 0.0f
+                    ? std::clamp(glm::dot(engine::Vec3{t.at.x - a.x, 0.0f, t.at.z - a.z}, ab) /
+                                     (len * len),
+                                 0.0f, 1.0f)
+                    : 0.0f;
+            const float margin = Margin(name);
+            if (FlatDistance(a + ab * along, t.at) < margin) {
+                cost += kThreatPenalty;
+                break;
+            }
+            walked += len;
+        }
+    }
+    return cost;
+}
+
+void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
+    replanAt_ = Now() + 2.0;
+    std::vector<Goal> goals = Candidates();
+    if (goals.empty() && mode_ == "endless") {
+        // Every notebook used: start the round again, the used ones stand up in time.
+        usedFirst_.clear();
+        goals = Candidates();
+    }
+    // When every way passes someone, a hall point with a clear way is the place to be.
+    for (int i = 0; i < kHallPoints; ++i) {
+        const std::string name = "WanderPoint_" + std::to_string(i);
+        if (const engine::GameObject* point = context_.world.Find(name))
+            goals.push_back({Goal::Kind::Refuge, name, point->transform().position()});
+    }
+    Goal best;
+    std::vector<engine::Vec3> bestPath;
+    float bestCost = 1e9f;
+    // Shut in (a closed door the mesh counts as a wall), the way that ends nearest its goal
+    // leads to the door, which opens.
+    Goal nearest;
+    std::vector<engine::Vec3> nearestPath;
+    float nearestShort = 1e9f;
+    for (const Goal& g : goals) {
+        auto corners = path_.Find(at, g.where);
+        if (corners.empty()) continue;
+        // A path that ends short of its place does not reach it.
+        if (const float shortBy = FlatDistance(corners.back(), g.where); shortBy > 8.0f) {
+            if (g.kind != Goal::Kind::Refuge && shortBy < nearestShort) {
+                nearestShort = shortBy;
+                nearest = g;
+                nearestPath = std::move(corners);
+            }
+            continue;
+        }
+        float bonus = 0.0f;
+        for (const WantedItem& item : kWantedItems) {
+            if (g.kind == Goal::Kind::Pickup && item.pickup == g.name) bonus = item.bonus;
+        }
+        // The goal it walks to keeps an edge, so two near-equal ones do not take turns.
+        const float keep = g.name == goal_.name ? kKeepGoal : 0.0f;
+        const float threat = ThreatCost(corners);
+        // A refuge is only worth it when it is clear and the goals are not.
+        if (g.kind == Goal::Kind::Refuge && (threat > 0.0f || FlatDistance(at, g.where) < 15.0f))
+            continue;
+        const float cost = PathFollower::Length(corners) + threat - bonus - keep +
+                           (g.kind == Goal::Kind::Refuge ? kRefugeCost : 0.0f);
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = g;
+            bestPath = std::move(corners);
+        }
+    }
+    if (best.kind == Goal::Kind::None && nearest.kind != Goal::Kind::None &&
+        PathFollower::Length(nearestPath) > 2.0f) {
+        best = nearest;
+        bestPath = std::move(nearestPath);
+    }
+    if (best.kind == Goal::Kind::None) {
+        path_.Clear();
+        goal_ = best;
+        Say("nothing to walk to from " + Place(at) + ": step back and look again");
+        unstickUntil_ = Now() + 0.4;
+        replanAt_ = unstickUntil_;
+        return;
+    }
+    const bool changed = best.name != goal_.name;
+    goal_ = best;
+    if (goal_.kind == Goal::Kind::Leave) leaving_ = true;
+    path_.Follow(std::move(bestPath));
+    if (!changed && why.empty()) return;
+    std::string line;
+    switch (goal_.kind) {
+        case Goal::Kind::Notebook:
+            line = "walk to " + goal_.name;
+            break;
+        case Goal::Kind::Pickup:
+            line = "walk to pick up " + goal_.name;
+            break;
+        case Goal::Kind::Refuge:
+            line = "keep away: walk to the hall at " + Place(goal_.where);
+            break;
+        case Goal::Kind::Exit:
+            line = "walk to exit " + goal_.name;
+            break;
+        case Goal::Kind::Leave:
+            line = "walk out of the main exit";
+            break;
+        default:
+            line = "walk to " + Place(goal_.where);
+            break;
+    }
+    Say(line + (why.empty() ? "" : " (" + why + ")"));
+}
+
+void BotPlayer::DecideRunning(engine::Vec3 at) {
+    const auto threat = NearestThreat(at, kRunFrom);
+    const bool story = mode_ == "story";
+    const bool finale = story && schoolWorks_ >= game::rules::storyNotebooks;
+    // Between papers the running teacher follows the player wherever it is, unseen and
+    // unheard; every task fills the stamina again, so the way to the next one is run. While it
+    // grades the last paper it is harmless. From the seventh notebook it grades no more and
+    // runs after the player for good, and each schoolwork fills the stamina.
+    // Its steps are heard a hundred units off: farther than that, or far behind, it can wait,
+    // and the stamina is kept for when it comes near.
+    const auto teacher = threats_.find(std::string(kRunningTeacher));
+    const bool near = teacher != threats_.end() && Now() - teacher->second.when < kThreatMemory &&
+                      FlatDistance(at, teacher->second.at) < kTeacherNear;
+    const bool hunted = notebooks_ > 0 && !TeacherGrading() && near;
+    const bool want = (threat.has_value() || finale || hunted) && stamina_ > 0.0;
+    if (want && !running_) {
+        Say(threat
+                ? "run from " + Short(threat->first) + " " +
+                      engine::NumberText(std::round(FlatDistance(at, threat->second.at))) + " away"
+            : hunted ? "run: the running teacher is after me"
+                     : "run for the exits");
+    }
+    running_ = want;
+    controls_.Hold("Run", running_);
+}
+
+void BotPlayer::Face(const Percept& p, engine::Vec3 at, engine::Vec3 target) {
+    controls_.Turn(TurnBetween(p.yaw, YawTowards(at, target)), sensitivity_);
+}
+
+void BotPlayer::Walk(const Percept& p, engine::Vec3 at) {
+    if (Now() < unstickUntil_) {
+        controls_.Turn(0.0f, sensitivity_);
+        controls_.Forward(-1.0f);
+        controls_.Strafe(1.0f);
+        return;
+    }
+    controls_.Strafe(Sidestep(p));
+    const auto corner = path_.Next(at);
+    if (!corner) {
+        controls_.Forward(0.0f);
+        controls_.Turn(0.0f, sensitivity_);
+        if (goal_.kind == Goal::Kind::Exit && FlatDistance(at, goal_.where) < 4.0f) {
+            exits_.insert(goal_.name);
+            ++exitsReached_;
+            Say("reached exit " + goal_.name + " (" + std::to_string(exitsReached_) + " of 3)");
+        }
+        replanAt_ = 0.0;
+        return;
+    }
+    const float turn = TurnBetween(p.yaw, YawTowards(at, *corner));
+    controls_.Turn(turn, sensitivity_);
+    controls_.Forward(std::abs(turn) < 60.0f ? 1.0f : 0.0f);
+    if (goal_.kind == Goal::Kind::Exit && FlatDistance(at, goal_.where) < 4.0f) {
+        exits_.insert(goal_.name);
+        ++exitsReached_;
+        Say("reached exit " + goal_.name + " (" + std::to_string(exitsReached_) + " of 3)");
+        replanAt_ = 0.0;
+    }
+    // A closed classroom door in the way to the next corner: open it as a person does,
+    // looking at it. A door beyond the corner is none of the walk's business.
+    const bool inTheWay = p.centreDistance < FlatDistance(at, *corner) + 1.0f;
+    if (p.centreTag == "Door" && p.centreDistance < 8.0f && inTheWay && Now() >= pressAt_) {
+        Say("open " + p.centreName);
+        controls_.Press("Fire1");
+        pressAt_ = Now() + 1.0;
+    }
+}
+
+bool BotPlayer::UseItem(std::string_view item) {
+    const auto slot = std::find(slots_.begin(), slots_.end(), item);
+    if (slot == slots_.end()) return false;
+    const auto index = static_cast<std::size_t>(slot - slots_.begin());
+    steps_.push_back({BotStep::Kind::Press, std::to_string(index + 1)});
+    steps_.push_back({BotStep::Kind::Press, "Use Item"});
+    *slot = "";
+    return true;
+}
+
+float BotPlayer::Sidestep(const Percept& p) {
+    // Zurud Uduve drives straight at a player it sees and cannot turn while it drives, and the
+    // magic student's spell flies straight: one step off the line lets either pass. The others
+    // steer; the way round them is the path's business.
+    if (Now() < dodgeUntil_) return dodge_;
+    const Sighting* coming = nullptr;
+    for (const std::string_view name : {kZurudUduve, kSpell}) {
+        const Sighting* s = p.Seen(name);
+        float& was = lastDistance_[std::string(name)];
+        const float before = was > 0.0f ? was : 1e9f;
+        was = s != nullptr ? s->distance : 0.0f;
+        if (s != nullptr && s->distance < kDodgeRange && s->distance < before) coming = s;
+    }
+    if (coming == nullptr || (coming->name == kZurudUduve && Now() < dodgeAgain_)) return 0.0f;
+    // Off its line, to whichever side has room.
+    const float heading = glm::radians(p.yaw);
+    const engine::Vec3 right{std::cos(heading), 0.0f, -std::sin(heading)};
+    const auto room = [&](engine::Vec3 side) {
+        const auto hit = context_.physics->Raycast(p.eye, side, 10.0f);
+        return hit ? hit->distance : 10.0f;
+    };
+    dodge_ = room(right) >= room(-right) ? 1.0f : -1.0f;
+    dodgeUntil_ = Now() + 0.8;
+    if (coming->name == kZurudUduve) dodgeAgain_ = Now() + 2.0;
+    Say("step aside from " + Short(coming->name) + " " +
+        engine::NumberText(std::round(coming->distance)) + " away");
+    return dodge_;
+}
+
+bool BotPlayer::UsesInPlace() const {
+    return goal_.kind == Goal::Kind::Notebook || goal_.kind == Goal::Kind::Pickup;
+}
+
+void BotPlayer::UseThing(const Percept& p, engine::Vec3 at) {
+    controls_.Forward(0.0f);
+    controls_.Strafe(0.0f);
+    if (useStarted_ < 0.0) useStarted_ = Now();
+    if (goal_.kind == Goal::Kind::Pickup) {
+        const engine::GameObject* pickup = context_.world.Find(goal_.name);
+        if (pickup == nullptr || !pickup->activeInHierarchy()) {
+            // Gone from where it lay: it is in a slot now.
+            picked_.insert(goal_.name);
+            for (const WantedItem& item : kWantedItems) {
+                if (item.pickup != goal_.name) continue;
+                const auto slot = std::find(slots_.begin(), slots_.end(), "");
+                if (slot != slots_.end()) *slot = std::string(item.name);
+            }
+            Say("picked up " + goal_.name);
+            replanAt_ = 0.0;
+            return;
+        }
+    }
+    Face(p, at, goal_.where);
+    const float turn = TurnBetween(p.yaw, YawTowards(at, goal_.where));
+    if (std::abs(turn) < 3.0f && p.centreName == goal_.name && Now() >= pressAt_) {
+        Say("use " + goal_.name);
+        controls_.Press("Fire1");
+        if (goal_.kind == Goal::Kind::Notebook) pressedNotebook_ = goal_.name;
+        pressAt_ = Now() + 0.5;
+    }
+    if (Now() - useStarted_ > 4.0) {
+        // Something stands between: leave this one for a while.
+        Say("cannot reach " + goal_.name + " (the view hits " +
+            (p.centreName.empty() ? std::string("nothing") : p.centreName) + ")");
+        skipUntil_[goal_.name] = Now() + 20.0;
+        useStarted_ = -1.0;
+        ChooseGoal(at, "another one");
+    }
+}
+
+void BotPlayer::CheckStuck(engine::Vec3 at) {
+    const bool walking =
+        goal_.kind != Goal::Kind::None && !path_.empty() &&
+        !(goal_.kind == Goal::Kind::Notebook && FlatDistance(at, goal_.where) < kUseDistance);
+    if (!walking || FlatDistance(at, lastPosition_) > 0.05f) {
+        stuckSince_ = -1.0;
+        return;
+    }
+    if (stuckSince_ < 0.0) stuckSince_ = Now();
+    if (Now() - stuckSince_ < 1.0) return;
+    stuckSince_ = -1.0;
+    ++stuckCount_;
+    Say("stuck at " + Place(at) + ": step aside and find the way again");
+    controls_.Press("Fire1");
+    unstickUntil_ = Now() + 0.4;
+    if (stuckCount_ % 4 == 0 && goal_.kind == Goal::Kind::Notebook)
+        skipUntil_[goal_.name] = Now() + 15.0;
+    replanAt_ = unstickUntil_;
+}
+
+}  // namespace bot

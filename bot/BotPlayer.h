@@ -1,0 +1,142 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bot/BotStep.h"
+#include "bot/Controls.h"
+#include "bot/PathFollower.h"
+#include "bot/Percept.h"
+#include "bot/RopeJumper.h"
+#include "bot/Senses.h"
+#include "engine/app/Autopilot.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace bot {
+
+/// The computer player: plays a game from the warning screen to the bus (or to the catch) with
+/// what a person has, the view, the sounds, the screen's texts and the named inputs, and the
+/// level's navigation mesh for finding its way. Prints one line per decision.
+class BotPlayer : public engine::Autopilot {
+public:
+    explicit BotPlayer(const engine::AutopilotSetup& setup);
+
+    void BeforeFrame() override;
+    bool finished() const override { return finished_; }
+    std::string Result() const override;
+
+private:
+    /// A place the bot walks to and what it does there.
+    struct Goal {
+        enum class Kind { None, Notebook, Pickup, Exit, Leave, Refuge };
+        Kind kind = Kind::None;
+        std::string name;
+        engine::Vec3 where{0.0f};
+    };
+    /// What the bot knows of a character: where it was last seen or heard, and when.
+    struct Threat {
+        engine::Vec3 at{0.0f};
+        double when = -1e9;
+    };
+
+    void Say(const std::string& line);
+    void PlayMenus(const Percept& p);
+    void PlaySchool(const Percept& p, engine::GameObject& self);
+    bool AnswerOpenTask(const Percept& p);
+    void ReadCounters(const Percept& p);
+    void Remember(const Percept& p);
+    bool Dangerous(const std::string& name) const;
+    /// A character whose touch ends the game or holds the player where the others catch it.
+    static bool Chaser(const std::string& name);
+    /// How wide a berth a path gives the character [units].
+    static float Margin(const std::string& name);
+    /// The nearest dangerous character known within `range` and how recently.
+    std::optional<std::pair<std::string, Threat>> NearestThreat(engine::Vec3 at, float range) const;
+    std::vector<Goal> Candidates() const;
+    void ChooseGoal(engine::Vec3 at, const std::string& why);
+    float ThreatCost(const std::vector<engine::Vec3>& corners) const;
+    void Walk(const Percept& p, engine::Vec3 at);
+    /// Faces a notebook or an item close by and uses it.
+    void UseThing(const Percept& p, engine::Vec3 at);
+    bool UsesInPlace() const;
+    /// Uses the item of that name, when the bot carries it: picks its slot, then uses it.
+    bool UseItem(std::string_view item);
+    /// Steps sideways round a character standing close ahead.
+    float Sidestep(const Percept& p);
+    void DecideRunning(engine::Vec3 at);
+    void CheckStuck(engine::Vec3 at);
+    void Face(const Percept& p, engine::Vec3 at, engine::Vec3 target);
+    double Now() const;
+    /// The running teacher is on its way to the last paper or grading it.
+    bool TeacherGrading() const;
+    /// Who most likely ended the game.
+    std::string Catcher() const;
+
+    engine::Context& context_;
+    std::ostream& out_;
+    Senses senses_;
+    Controls controls_;
+    PathFollower path_;
+    RopeJumper rope_;
+    std::deque<BotStep> steps_;
+    std::string lastLine_;
+
+    std::string mode_ = "story";
+    bool finished_ = false;
+    std::string outcome_;
+    double schoolStart_ = -1.0;
+    double endTime_ = 0.0;
+    double menuCoolDown_ = 0.0;
+    float sensitivity_ = 200.0f;
+
+    int notebooks_ = 0;
+    int schoolWorks_ = 0;
+    int exitsReached_ = 0;
+    bool leaving_ = false;
+    /// Out of the main exit with seven notebooks: the game plays the rest.
+    bool ending_ = false;
+    std::set<std::string> usedFirst_;
+    std::set<std::string> usedSecond_;
+    std::set<std::string> exits_;
+    /// What the bot carries, slot by slot, as it saw the items go in ("" for an empty slot).
+    std::array<std::string, 3> slots_{"Quarter", "", ""};
+    std::set<std::string> picked_;
+    std::map<std::string, double> skipUntil_;
+    std::map<std::string, Threat> threats_;
+    std::string answered_;
+    double answeredAt_ = -1e9;
+
+    Goal goal_;
+    double replanAt_ = 0.0;
+    double rethinkAt_ = 0.0;
+    double pressAt_ = 0.0;
+    double useStarted_ = -1.0;
+    std::string pressedNotebook_;
+    double stamina_ = 100.0;
+    /// When the last notebook counted [s of game time].
+    double lastUse_ = -1e9;
+    /// Until when the running teacher is busy with the last paper.
+    double gradingUntil_ = -1e9;
+    bool running_ = false;
+    engine::Vec3 lastPosition_{0.0f};
+    double stuckSince_ = -1.0;
+    int stuckCount_ = 0;
+    double unstickUntil_ = 0.0;
+    double lastFrameTime_ = 0.0;
+    float dodge_ = 0.0f;
+    double dodgeUntil_ = 0.0;
+    double dodgeAgain_ = 0.0;
+    /// How far the things it steps aside from were in the frame before (0: not in sight).
+    std::map<std::string, float> lastDistance_;
+};
+
+}  // namespace bot
