@@ -16,7 +16,7 @@ void WaitAwaitable::await_suspend(Routine::Handle h) noexcept {
     h.promise().scheduler->BeginWait(h, wait);
 }
 
-std::coroutine_handle<> ChildAwaitable::await_suspend(Routine::Handle parent) noexcept {
+coro::coroutine_handle<> ChildAwaitable::await_suspend(Routine::Handle parent) noexcept {
     parent.promise().scheduler->AdoptChild(parent, child);
     return child;
 }
