@@ -13,22 +13,8 @@ namespace engine {
 // browser build's library has neither, so there the C functions stand in: its C locale is
 // fixed, so they read and write the same text. The stand-in keeps from_chars's rules: no
 // leading space or '+', no hexadecimal, an out-of-range number leaves the value unchanged.
-#if defined(__cpp_lib_to_chars)
-
-template <class T>
-std::from_chars_result FloatFromChars(const char* first, const char* last, T& value) {
-    return std::from_chars(first, last, value);
-}
-template <class T>
-std::to_chars_result FloatToChars(char* first, char* last, T value) {
-    return std::to_chars(first, last, value);
-}
-inline std::to_chars_result FloatToChars(char* first, char* last, double value,
-                                         std::chars_format format, int precision) {
-    return std::to_chars(first, last, value, format, precision);
-}
-
-#else
+// It is compiled everywhere, so the tests hold it against the standard library.
+namespace portable {
 
 template <class T>
 std::from_chars_result FloatFromChars(const char* first, const char* last, T& value) {
@@ -36,15 +22,23 @@ std::from_chars_result FloatFromChars(const char* first, const char* last, T& va
     const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
     const bool hex = text.size() > sign + 1 && text[sign] == '0' &&
                      (text[sign + 1] == 'x' || text[sign + 1] == 'X');
-    if (text.empty() || text[0] == ' ' || text[0] == '\t' || text[0] == '+' || hex)
+    if (text.empty() || text[0] == ' ' || text[0] == '\t' || text[0] == '+')
         return {first, std::errc::invalid_argument};
+    if (hex) {
+        // Read as decimal, "0x1" is the number 0 followed by other text.
+        value = sign == 1 ? -T{0} : T{0};
+        return {first + sign + 1, std::errc{}};
+    }
     char* end = nullptr;
     errno = 0;
     const T read = sizeof(T) == sizeof(float) ? std::strtof(text.c_str(), &end)
                                               : static_cast<T>(std::strtod(text.c_str(), &end));
     const auto used = end - text.c_str();
     if (used == 0) return {first, std::errc::invalid_argument};
-    if (errno == ERANGE) return {first + used, std::errc::result_out_of_range};
+    // strtod flags subnormal results too; from_chars keeps them and refuses only overflow and
+    // underflow to zero.
+    const bool subnormal = read != T{0} && read - read == T{0};
+    if (errno == ERANGE && !subnormal) return {first + used, std::errc::result_out_of_range};
     value = read;
     return {first + used, std::errc{}};
 }
@@ -78,6 +72,27 @@ inline std::to_chars_result FloatToChars(char* first, char* last, double value,
         first, last,
         std::snprintf(first, static_cast<std::size_t>(last - first), pattern, precision, value));
 }
+
+}  // namespace portable
+
+#if defined(__cpp_lib_to_chars)
+template <class T>
+std::from_chars_result FloatFromChars(const char* first, const char* last, T& value) {
+    return std::from_chars(first, last, value);
+}
+template <class T>
+std::to_chars_result FloatToChars(char* first, char* last, T value) {
+    return std::to_chars(first, last, value);
+}
+inline std::to_chars_result FloatToChars(char* first, char* last, double value,
+                                         std::chars_format format, int precision) {
+    return std::to_chars(first, last, value, format, precision);
+}
+
+#else
+
+using portable::FloatFromChars;
+using portable::FloatToChars;
 
 #endif
 
