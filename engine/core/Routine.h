@@ -42,11 +42,10 @@ public:
         auto final_suspend() noexcept {
             struct Final {
                 bool await_ready() noexcept { return false; }
-                coro::coroutine_handle<> await_suspend(
-                    coro::coroutine_handle<promise_type> h) noexcept {
+                coro::Transfer await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
                     h.promise().done = true;
-                    if (auto next = h.promise().continuation) return next;
-                    return coro::noop_coroutine();
+                    if (auto next = h.promise().continuation) return coro::TransferTo(next);
+                    return coro::TransferTo(coro::noop_coroutine());
                 }
                 void await_resume() noexcept {}
             };
@@ -99,7 +98,7 @@ struct WaitAwaitable {
 struct ChildAwaitable {
     Routine::Handle child;
     bool await_ready() const noexcept { return !child; }
-    coro::coroutine_handle<> await_suspend(Routine::Handle parent) noexcept;
+    coro::Transfer await_suspend(Routine::Handle parent) noexcept;
     void await_resume() const noexcept {}
 };
 }  // namespace detail
