@@ -247,42 +247,48 @@ bool GameApp::WindowedRunDone(std::int64_t frames, double seconds) const {
     return options_.seconds && seconds >= *options_.seconds;
 }
 
-int GameApp::RunWindowed() {
+bool GameApp::StepWindowed() {
     Context& ctx = *context_;
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    double frameTime = 1.0 / 60.0;  // the first frame has no measured time
-    std::int64_t frames = 0;
-    double elapsed = 0.0;
-    FrameTimeStats stats;
-    while (!window_->quitRequested() && !ctx.scenes.quitRequested() &&
-           !WindowedRunDone(frames, elapsed)) {
-        PumpEvents();
-        ctx.screenWidth = window_->drawableWidth();
-        ctx.screenHeight = window_->drawableHeight();
-        RunFrame(ctx, frameTime);
-        window_->ApplyFrameSettings(renderer_->frameSettings());
-        window_->Swap();
-        const auto now = Clock::now();
-        frameTime = std::chrono::duration<double>(now - last).count();
-        last = now;
-        ++frames;
-        elapsed += frameTime;
-        stats.Add(frameTime);
-    }
-    // A timed run is a measurement: its figures go where a benchmark script reads them.
-    if (options_.frames || options_.seconds) std::printf("%s\n", stats.Summary().c_str());
-    return 0;
+    if (window_->quitRequested() || ctx.scenes.quitRequested() ||
+        WindowedRunDone(frames_, elapsed_))
+        return false;
+    if (frames_ == 0) lastFrame_ = std::chrono::steady_clock::now();
+    PumpEvents();
+    ctx.screenWidth = window_->drawableWidth();
+    ctx.screenHeight = window_->drawableHeight();
+    RunFrame(ctx, frameTime_);
+    window_->ApplyFrameSettings(renderer_->frameSettings());
+    window_->Swap();
+    const auto now = std::chrono::steady_clock::now();
+    frameTime_ = std::chrono::duration<double>(now - lastFrame_).count();
+    lastFrame_ = now;
+    ++frames_;
+    elapsed_ += frameTime_;
+    stats_.Add(frameTime_);
+    return true;
 }
 
-int GameApp::Run() {
-    if (!LoadReplay() || !OpenDisplay()) return 2;
+bool GameApp::Start() {
+    if (!LoadReplay() || !OpenDisplay()) return false;
     CreateServices();
-    if (!LoadFirstScene()) return 2;
-    const int code = options_.headless ? RunHeadless() : RunWindowed();
+    return LoadFirstScene();
+}
+
+int GameApp::Finish(int code) {
+    // A timed windowed run is a measurement: its figures go where a benchmark script reads them.
+    if (!options_.headless && (options_.frames || options_.seconds))
+        std::printf("%s\n", stats_.Summary().c_str());
     prefs_->Save();
     settings_->Save();
     return code;
+}
+
+int GameApp::Run() {
+    if (!Start()) return 2;
+    if (options_.headless) return Finish(RunHeadless());
+    while (StepWindowed()) {
+    }
+    return Finish(0);
 }
 
 int RunApplication(int argc, char** argv, const GameDefinition& definition) {
@@ -306,8 +312,7 @@ int RunApplication(int argc, char** argv, const GameDefinition& definition) {
     std::error_code ec;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
     const auto exeDir = ec ? std::filesystem::path(argv[0]).parent_path() : self.parent_path();
-    GameApp app(parsed.options, definition, exeDir);
-    return app.Run();
+    return RunMainLoop(std::make_unique<GameApp>(parsed.options, definition, exeDir));
 }
 
 }  // namespace engine

@@ -461,6 +461,7 @@ bool PrefsStore::Save() {
     }
     dirty_ = false;
     reportedWriteFailure_ = false;
+    if (onSaved) onSaved();
     return true;
 }
 
