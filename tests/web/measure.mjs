@@ -1,0 +1,43 @@
+// Figures of the browser build for the README: the time from opening the page to the first
+// frame drawn, and the School's frame time in headless Chromium (the median and 95th
+// percentile of the time between animation frames over ten seconds, after three to settle),
+// at a phone's 844x390 at 3x and at 1280x720 at 1x.
+//
+//   node tests/web/measure.mjs [BUILD_DIR]
+import path from 'node:path';
+import { sleep, withBrowser } from './browser.mjs';
+
+const root = path.resolve(process.argv[2] ?? 'build/web');
+const screens = [
+  { name: 'phone 844x390 at 3x', width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true,
+    isMobile: true },
+  { name: '1280x720 at 1x', width: 1280, height: 720, deviceScaleFactor: 1 },
+];
+
+withBrowser(root, 'web figures', async (browser, url) => {
+  for (const screen of screens) {
+    const page = await browser.newPage();
+    await page.setViewport(screen);
+    const opened = Date.now();
+    await page.goto(`${url}?arg=--scene&arg=School&arg=--mode&arg=story&arg=--seed&arg=0`);
+    await page.waitForFunction(() => window.chalkdust && window.chalkdust.firstFrameMs !== null,
+                               { timeout: 120000 });
+    const firstFrame = Date.now() - opened;
+    await sleep(3000);
+    const times = await page.evaluate(() => new Promise((resolve) => {
+      const stamps = [];
+      const end = performance.now() + 10000;
+      const step = (t) => {
+        stamps.push(t);
+        if (t < end) requestAnimationFrame(step);
+        else resolve(stamps.slice(1).map((s, i) => s - stamps[i]).sort((a, b) => a - b));
+      };
+      requestAnimationFrame(step);
+    }));
+    const at = (q) => times[Math.min(times.length - 1, Math.floor(q * times.length))];
+    console.log(`${screen.name}: first frame ${firstFrame} ms after opening the page; ` +
+                `School ${times.length} frames: median ${at(0.5).toFixed(1)} ms, ` +
+                `95th percentile ${at(0.95).toFixed(1)} ms`);
+    await page.close();
+  }
+});
