@@ -195,6 +195,11 @@
     keyboardMode: () => keyboardMode,
   };
 
+  // How long each of the last frames took the game itself, for measurements [ms].
+  const stepTimes = [];
+  let stepStart = 0;
+  window.chalkdust.stepTimes = stepTimes;
+
   const args = params.getAll('arg');
   window.Module = {
     canvas,
@@ -216,5 +221,10 @@
       });
     }],
     onAbort: (what) => console.error('chalkdust: stopped: ' + what),
+    preMainLoop: () => { stepStart = performance.now(); },
+    postMainLoop: () => {
+      stepTimes.push(performance.now() - stepStart);
+      if (stepTimes.length > 1200) stepTimes.shift();
+    },
   };
 })();

@@ -24,6 +24,7 @@ withBrowser(root, 'web figures', async (browser, url) => {
                                { timeout: 120000 });
     const firstFrame = Date.now() - opened;
     await sleep(3000);
+    await page.evaluate(() => { window.chalkdust.stepTimes.length = 0; });
     const times = await page.evaluate(() => new Promise((resolve) => {
       const stamps = [];
       const end = performance.now() + 10000;
@@ -34,10 +35,12 @@ withBrowser(root, 'web figures', async (browser, url) => {
       };
       requestAnimationFrame(step);
     }));
-    const at = (q) => times[Math.min(times.length - 1, Math.floor(q * times.length))];
+    const steps = await page.evaluate(() => [...window.chalkdust.stepTimes].sort((a, b) => a - b));
+    const at = (list, q) => list[Math.min(list.length - 1, Math.floor(q * list.length))].toFixed(1);
     console.log(`${screen.name}: first frame ${firstFrame} ms after opening the page; ` +
-                `School ${times.length} frames: median ${at(0.5).toFixed(1)} ms, ` +
-                `95th percentile ${at(0.95).toFixed(1)} ms`);
+                `School ${times.length} frames: median ${at(times, 0.5)} ms, ` +
+                `95th percentile ${at(times, 0.95)} ms; the game's step: median ` +
+                `${at(steps, 0.5)} ms, 95th percentile ${at(steps, 0.95)} ms`);
     await page.close();
   }
 });

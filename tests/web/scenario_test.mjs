@@ -25,14 +25,18 @@ function scenarioArguments(file) {
   throw new Error(`${file} is not listed in its folder's CMakeLists.txt`);
 }
 
+/// The pieces of warning text tests/scenarios/allowed_warnings.txt allows.
 function allowedWarnings() {
-  const listing = path.join(path.dirname(script), '..', 'allowed_warnings.txt');
-  return fs.readFileSync(listing, 'utf8').split('\n')
+  let dir = path.dirname(script);
+  while (!fs.existsSync(path.join(dir, 'allowed_warnings.txt')) && dir !== path.dirname(dir)) {
+    dir = path.dirname(dir);
+  }
+  return fs.readFileSync(path.join(dir, 'allowed_warnings.txt'), 'utf8').split('\n')
     .filter((row) => row.trim() !== '' && !row.startsWith('#'))
     .map((row) => row.slice(0, row.indexOf(' # ')));
 }
 
-const name = `web scenario ${path.relative(path.join(script, '..', '..'), script)}`;
+const name = `web scenario ${path.basename(path.dirname(script))}/${path.basename(script)}`;
 withBrowser(root, name, async (browser, url, { check, watch, consoleLines }) => {
   const { args, passes } = scenarioArguments(script);
   check(passes && !args.includes('--render'), 'the scenario ends well and draws no screenshots');
