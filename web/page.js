@@ -193,6 +193,8 @@
       return { x, y, width, height };
     },
     keyboardMode: () => keyboardMode,
+    // The states of the game's audio contexts ('suspended' until the first gesture).
+    audioStates: () => audioContexts.map((context) => context.state),
   };
 
   // How long each of the last frames took the game itself, for measurements [ms].

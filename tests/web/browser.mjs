@@ -37,6 +37,23 @@ function serve(dir) {
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+/// Waits until the game in `page` has drawn its first frame.
+export function firstFrame(page) {
+  return page.waitForFunction(() => window.chalkdust && window.chalkdust.firstFrameMs !== null,
+                              { timeout: 120000 });
+}
+
+/// A new page, its console watched, as `device` (puppeteer's emulate options, or null), at `url`
+/// once its game has drawn.
+export async function openPage(browser, url, watch, device) {
+  const page = await browser.newPage();
+  if (watch) watch(page);
+  if (device) await page.emulate(device);
+  await page.goto(url, { waitUntil: 'load' });
+  await firstFrame(page);
+  return page;
+}
+
 /// Runs `body(browser, url, checks)` against the build in `root` and exits with its outcome:
 /// 1 when a check failed, the console showed an error or a request failed.
 export async function withBrowser(root, name, body) {

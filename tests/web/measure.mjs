@@ -5,7 +5,7 @@
 //
 //   node tests/web/measure.mjs [BUILD_DIR]
 import path from 'node:path';
-import { sleep, withBrowser } from './browser.mjs';
+import { firstFrame, sleep, withBrowser } from './browser.mjs';
 
 const root = path.resolve(process.argv[2] ?? 'build/web');
 const screens = [
@@ -20,9 +20,8 @@ withBrowser(root, 'web figures', async (browser, url) => {
     await page.setViewport(screen);
     const opened = Date.now();
     await page.goto(`${url}?arg=--scene&arg=School&arg=--mode&arg=story&arg=--seed&arg=0`);
-    await page.waitForFunction(() => window.chalkdust && window.chalkdust.firstFrameMs !== null,
-                               { timeout: 120000 });
-    const firstFrame = Date.now() - opened;
+    await firstFrame(page);
+    const untilFirstFrame = Date.now() - opened;
     await sleep(3000);
     await page.evaluate(() => { window.chalkdust.stepTimes.length = 0; });
     const times = await page.evaluate(() => new Promise((resolve) => {
@@ -37,7 +36,7 @@ withBrowser(root, 'web figures', async (browser, url) => {
     }));
     const steps = await page.evaluate(() => [...window.chalkdust.stepTimes].sort((a, b) => a - b));
     const at = (list, q) => list[Math.min(list.length - 1, Math.floor(q * list.length))].toFixed(1);
-    console.log(`${screen.name}: first frame ${firstFrame} ms after opening the page; ` +
+    console.log(`${screen.name}: first frame ${untilFirstFrame} ms after opening the page; ` +
                 `School ${times.length} frames: median ${at(times, 0.5)} ms, ` +
                 `95th percentile ${at(times, 0.95)} ms; the game's step: median ` +
                 `${at(steps, 0.5)} ms, 95th percentile ${at(steps, 0.95)} ms`);

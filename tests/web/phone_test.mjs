@@ -7,21 +7,22 @@
 //                                                BUILD_DIR/screens)
 import fs from 'node:fs';
 import path from 'node:path';
-import { sleep, withBrowser } from './browser.mjs';
+import { firstFrame, openPage, sleep, withBrowser } from './browser.mjs';
 
 const root = path.resolve(process.argv[2] ?? 'build/web');
 const screens = path.join(root, 'screens');
 fs.mkdirSync(screens, { recursive: true });
 
+const phone = {
+  userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like ' +
+             'Gecko) Chrome/126.0 Mobile Safari/537.36',
+  viewport: { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+              isLandscape: true },
+};
+
 withBrowser(root, 'web phone test', async (browser, url, { check, watch }) => {
-  const page = await browser.newPage();
-  watch(page);
-  await page.emulate({
-    userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like ' +
-               'Gecko) Chrome/126.0 Mobile Safari/537.36',
-    viewport: { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
-                isLandscape: true },
-  });
+  const started = Date.now();
+  const page = await openPage(browser, url, watch, phone);
 
   const run = (line) => page.evaluate((l) => window.chalkdust.run(l), line);
   const value = async (pathText) => {
@@ -59,10 +60,6 @@ withBrowser(root, 'web phone test', async (browser, url, { check, watch }) => {
     await page.touchscreen.touchEnd();
   };
 
-  const started = Date.now();
-  await page.goto(url, { waitUntil: 'load' });
-  await page.waitForFunction(() => window.chalkdust && window.chalkdust.firstFrameMs !== null,
-                             { timeout: 120000 });
   const firstFrameMs = await page.evaluate(() => window.chalkdust.firstFrameMs);
   console.log(`first frame after ${Math.round(firstFrameMs)} ms (${Date.now() - started} ms with the page's load)`);
   const canvas = await page.evaluate(() => {
@@ -76,12 +73,18 @@ withBrowser(root, 'web phone test', async (browser, url, { check, watch }) => {
   await sleep(500);
   await shot('01_warning');
 
-  // Any touch leaves the warning.
+  // Headless Chromium may let sound start without a gesture; after one it must be running.
+  const audioBefore = await page.evaluate(() => window.chalkdust.audioStates());
+  check(audioBefore.length > 0, `the game opened its sound (${audioBefore} before any touch)`);
+
+  // Any touch leaves the warning, and starts the sound.
   await page.touchscreen.tap(422, 195);
   await waitFor('a tap leads from the warning to the main menu',
                 async () => await value('scene.name') === 'MainMenu');
   await sleep(700);
   await shot('02_main_menu');
+  const audioAfter = await page.evaluate(() => window.chalkdust.audioStates());
+  check(audioAfter.every((state) => state === 'running'), `the first touch starts the sound (${audioAfter})`);
 
   const story = await centreOf('StoryButton');
   check(story !== null, 'the main menu shows the Story button');
@@ -152,4 +155,42 @@ withBrowser(root, 'web phone test', async (browser, url, { check, watch }) => {
   await shot('08_answered');
   await waitFor('the page\'s input lets the keyboard go once the task closes', () => page.evaluate(
     () => document.activeElement === null || document.activeElement.id !== 'typing'), 10000);
+
+  // A tab going into the background pauses the game (the page hears it as the focus lost).
+  await waitFor('the game runs on after the task', async () => await value('time.timeScale') === '1');
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await page.evaluate(() => { delete document.hidden; });
+  await waitFor('hiding the tab pauses the game',
+                async () => await value('"Game Controller/GameControllerScript.gamePaused"') === 'true');
+  await shot('09_paused');
+
+  // Where the desktop game would end, the page shows its end screen; Play again starts anew.
+  const menu = await openPage(browser, url, watch, phone);
+  await sleep(300);
+  await menu.touchscreen.tap(422, 195);
+  await menu.waitForFunction(() => window.chalkdust.elementRect('QuitButton') !== null,
+                             { timeout: 20000 });
+  await sleep(500);
+  // A preference stored now must outlive the page (the browser's storage keeps the folder).
+  await menu.evaluate(() => window.chalkdust.run('set prefs.MouseSensitivity 321'));
+  const quit = await menu.evaluate(() => window.chalkdust.elementRect('QuitButton'));
+  await menu.touchscreen.tap(quit.x + quit.width / 2, quit.y + quit.height / 2);
+  await menu.waitForFunction(() => window.chalkdust.ended, { timeout: 20000 });
+  check(await menu.evaluate(() => !document.getElementById('end').hidden &&
+                                  document.getElementById('play-again').textContent === 'Play again'),
+        'Quit shows the end screen with "Play again"');
+  await menu.screenshot({ path: path.join(screens, '10_end_screen.png') });
+  const again = await menu.evaluate(() => {
+    const r = document.getElementById('play-again').getBoundingClientRect();
+    return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+  });
+  await Promise.all([menu.waitForNavigation({ waitUntil: 'load' }), menu.touchscreen.tap(again.x, again.y)]);
+  await firstFrame(menu);
+  check(await menu.evaluate(() => window.chalkdust.run('get scene.name')).then((t) => t.includes('Warning')),
+        'Play again starts the game anew on the warning screen');
+  const kept = await menu.evaluate(() => window.chalkdust.run('get prefs.MouseSensitivity'));
+  check(kept.trim() === 'prefs.MouseSensitivity = 321', `the stored preference is kept (${kept.trim()})`);
 });

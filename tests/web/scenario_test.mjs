@@ -7,7 +7,7 @@
 //   node tests/web/scenario_test.mjs BUILD_DIR tests/scenarios/FOLDER/SCRIPT.txt
 import fs from 'node:fs';
 import path from 'node:path';
-import { withBrowser } from './browser.mjs';
+import { openPage, withBrowser } from './browser.mjs';
 
 const root = path.resolve(process.argv[2] ?? 'build/web');
 const script = path.resolve(process.argv[3] ?? '');
@@ -41,11 +41,7 @@ withBrowser(root, name, async (browser, url, { check, watch, consoleLines }) => 
   const { args, passes } = scenarioArguments(script);
   check(passes && !args.includes('--render'), 'the scenario ends well and draws no screenshots');
   const query = ['scripted', ...['--seed', '0', ...args].map((a) => `arg=${encodeURIComponent(a)}`)];
-  const page = await browser.newPage();
-  watch(page);
-  await page.goto(`${url}?${query.join('&')}`, { waitUntil: 'load' });
-  await page.waitForFunction(() => window.chalkdust && window.chalkdust.firstFrameMs !== null,
-                             { timeout: 120000 });
+  const page = await openPage(browser, `${url}?${query.join('&')}`, watch, null);
   const lines = fs.readFileSync(script, 'utf8').split('\n');
   let outcome = 'ok';
   for (let number = 0; number < lines.length && outcome === 'ok'; ++number) {
