@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -37,7 +38,7 @@ std::from_chars_result FloatFromChars(const char* first, const char* last, T& va
     if (used == 0) return {first, std::errc::invalid_argument};
     // strtod flags subnormal results too; from_chars keeps them and refuses only overflow and
     // underflow to zero.
-    const bool subnormal = read != T{0} && read - read == T{0};
+    const bool subnormal = read != T{0} && std::isfinite(read);
     if (errno == ERANGE && !subnormal) return {first + used, std::errc::result_out_of_range};
     value = read;
     return {first + used, std::errc{}};

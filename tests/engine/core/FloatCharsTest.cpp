@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,8 @@ void ExpectSameReading(std::string_view text) {
         engine::portable::FloatFromChars(text.data(), text.data() + text.size(), fromStandIn);
     EXPECT_EQ(a.ec, b.ec) << text;
     EXPECT_EQ(a.ptr - text.data(), b.ptr - text.data()) << text;
-    if (fromStd != fromStd) {
-        EXPECT_NE(fromStandIn, fromStandIn) << text;
+    if (std::isnan(fromStd)) {
+        EXPECT_TRUE(std::isnan(fromStandIn)) << text;
     } else {
         EXPECT_EQ(std::bit_cast<Bytes<T>>(fromStd), std::bit_cast<Bytes<T>>(fromStandIn)) << text;
     }
