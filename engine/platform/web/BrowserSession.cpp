@@ -24,10 +24,12 @@ namespace {
 /// Where the page's packed files (assets, levels) sit in the browser's file system.
 constexpr const char* kGameFolder = "/game";
 
-/// The page's input modes for the keyboards a field asks for; empty for none.
+/// The page's input modes for the keyboards a field asks for; empty for none. A read-only
+/// field gets none: nothing can be typed into it (the learning game's has a keypad of its own).
 std::string InputModeFor(const UiSystem& ui) {
     const auto keyboard = ui.onScreenKeyboard();
-    if (!keyboard) return "";
+    const InputField* field = ui.focusedField();
+    if (!keyboard || field == nullptr || field->readOnly) return "";
     using enum InputField::KeyboardType;
     switch (*keyboard) {
         case NumberPad:
