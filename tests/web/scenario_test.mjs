@@ -1,32 +1,46 @@
-// Runs a desktop scenario script in the browser build, line by line through the page's
-// automation interface, with the arguments its CMakeLists.txt gives it. The page is opened
+// Runs desktop scenario scripts in the browser build, line by line through the page's
+// automation interface, with the arguments their CMakeLists.txt gives them. The page is opened
 // scripted, so frames run only when the script asks, at the script's frame time, on seed 0,
-// as in a headless run. It passes as the desktop runner does: no failed expectation, no bad
-// line, no error in the log and no warning that allowed_warnings.txt does not list.
+// as in a headless run. A scenario passes as the desktop runner has it: no failed
+// expectation, no bad line, no error in the log and no warning that allowed_warnings.txt does
+// not list.
 //
-//   node tests/web/scenario_test.mjs BUILD_DIR tests/scenarios/FOLDER/SCRIPT.txt
+//   node tests/web/scenario_test.mjs BUILD_DIR SCRIPT.txt   one scenario
+//   node tests/web/scenario_test.mjs BUILD_DIR FOLDER       every scenario below FOLDER that a
+//                                                           page can run (it ends well and
+//                                                           draws, records or replays nothing)
 import fs from 'node:fs';
 import path from 'node:path';
 import { openPage, withBrowser } from './browser.mjs';
 
 const root = path.resolve(process.argv[2] ?? 'build/web');
-const script = path.resolve(process.argv[3] ?? '');
+const target = path.resolve(process.argv[3] ?? 'tests/scenarios');
 
-/// The ARGS of the script's chalkdust_scenario(...) line, and whether it expects exit code 0.
-function scenarioArguments(file) {
-  const listing = fs.readFileSync(path.join(path.dirname(file), 'CMakeLists.txt'), 'utf8');
-  for (const call of listing.matchAll(/chalkdust_scenario\(([^)]*)\)/g)) {
+/// Every chalkdust_scenario(NAME SCRIPT ...) of the CMakeLists.txt files at or below `folder`:
+/// the script's path, its ARGS, and whether it ends with exit code 0.
+function listedScenarios(folder) {
+  const found = [];
+  for (const entry of fs.readdirSync(folder, { withFileTypes: true })) {
+    if (entry.isDirectory()) found.push(...listedScenarios(path.join(folder, entry.name)));
+  }
+  const listing = path.join(folder, 'CMakeLists.txt');
+  if (!fs.existsSync(listing)) return found;
+  const text = fs.readFileSync(listing, 'utf8').replace(/#[^\n]*/g, '');
+  for (const call of text.matchAll(/chalkdust_scenario\(([^)]*)\)/g)) {
     const words = call[1].split(/\s+/).filter(Boolean);
-    if (words[1] !== path.basename(file)) continue;
+    if (words[0] === 'name') continue;  // the function's own definition
     const at = words.indexOf('ARGS');
     const code = words.indexOf('EXIT_CODE');
-    return { args: at < 0 ? [] : words.slice(at + 1), passes: code < 0 || words[code + 1] === '0' };
+    found.push({ script: path.join(folder, words[1]), args: at < 0 ? [] : words.slice(at + 1),
+                 passes: code < 0 || words[code + 1] === '0' });
   }
-  throw new Error(`${file} is not listed in its folder's CMakeLists.txt`);
+  return found;
 }
 
-/// The pieces of warning text tests/scenarios/allowed_warnings.txt allows.
-function allowedWarnings() {
+const runsInAPage = (s) => s.passes && !s.args.some((a) => ['--render', '--record', '--replay'].includes(a));
+
+/// The pieces of warning text allowed_warnings.txt (beside or above `script`) allows.
+function allowedWarnings(script) {
   let dir = path.dirname(script);
   while (!fs.existsSync(path.join(dir, 'allowed_warnings.txt')) && dir !== path.dirname(dir)) {
     dir = path.dirname(dir);
@@ -36,27 +50,41 @@ function allowedWarnings() {
     .map((row) => row.slice(0, row.indexOf(' # ')));
 }
 
-const name = `web scenario ${path.basename(path.dirname(script))}/${path.basename(script)}`;
+const single = fs.statSync(target).isFile();
+const scenarios = single
+  ? listedScenarios(path.dirname(target)).filter((s) => s.script === target)
+  : listedScenarios(target).filter(runsInAPage);
+const label = (script) => `${path.basename(path.dirname(script))}/${path.basename(script)}`;
+const name = single ? `web scenario ${label(target)}` : `web scenarios below ${target}`;
+
 withBrowser(root, name, async (browser, url, { check, watch, consoleLines }) => {
-  const { args, passes } = scenarioArguments(script);
-  check(passes && !args.includes('--render'), 'the scenario ends well and draws no screenshots');
-  const query = ['scripted', ...['--seed', '0', ...args].map((a) => `arg=${encodeURIComponent(a)}`)];
-  const page = await openPage(browser, `${url}?${query.join('&')}`, watch, null);
-  const lines = fs.readFileSync(script, 'utf8').split('\n');
-  let outcome = 'ok';
-  for (let number = 0; number < lines.length && outcome === 'ok'; ++number) {
-    const printed = await page.evaluate((line) => window.chalkdust.run(line), lines[number]);
-    if (printed.trim() !== '') process.stdout.write(printed);
-    outcome = await page.evaluate(() => window.chalkdust.lastStatus());
-    if (outcome === 'ended') break;
-    if (outcome !== 'ok') check(false, `line ${number + 1} (${lines[number].trim()}): ${outcome}`);
-  }
-  const allowed = allowedWarnings();
-  for (const line of consoleLines) {
-    const warning = line.match(/^chalkdust: warning: (.*)$/);
-    if (warning && !allowed.some((piece) => warning[1].includes(piece))) {
-      check(false, `a warning allowed_warnings.txt does not list: ${line}`);
+  check(scenarios.length > 0, `${path.relative(process.cwd(), target)} is a listed scenario`);
+  for (const { script, args, passes } of scenarios) {
+    const what = label(script);
+    if (single) check(runsInAPage({ passes, args }), `${what} ends well and draws, records or replays nothing`);
+    const query = ['scripted', ...['--seed', '0', ...args].map((a) => `arg=${encodeURIComponent(a)}`)];
+    const firstLine = consoleLines.length;
+    // A context of its own: fresh browser storage, so fresh prefs, as the desktop runner's.
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, `${url}?${query.join('&')}`, watch, null);
+    const lines = fs.readFileSync(script, 'utf8').split('\n');
+    let outcome = 'ok';
+    for (let number = 0; number < lines.length && outcome === 'ok'; ++number) {
+      const printed = await page.evaluate((line) => window.chalkdust.run(line), lines[number]);
+      if (single && printed.trim() !== '') process.stdout.write(printed);
+      outcome = await page.evaluate(() => window.chalkdust.lastStatus());
+      if (outcome !== 'ok' && outcome !== 'ended') {
+        check(false, `${what} line ${number + 1} (${lines[number].trim()}): ${outcome}: ${printed.trim()}`);
+      }
     }
+    const allowed = allowedWarnings(script);
+    for (const line of consoleLines.slice(firstLine)) {
+      const warning = line.match(/^chalkdust: warning: (.*)$/);
+      if (warning && !allowed.some((piece) => warning[1].includes(piece))) {
+        check(false, `${what}: a warning allowed_warnings.txt does not list: ${line}`);
+      }
+    }
+    check(outcome === 'ok' || outcome === 'ended', `${what} ran every line`);
+    await context.close();
   }
-  check(outcome === 'ok' || outcome === 'ended', 'every line of the script ran');
 });
