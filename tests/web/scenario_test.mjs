@@ -7,7 +7,8 @@
 //
 //   node tests/web/scenario_test.mjs BUILD_DIR SCRIPT.txt   one scenario
 //   node tests/web/scenario_test.mjs BUILD_DIR FOLDER       every scenario below FOLDER that a
-//                                                           page can run (it ends well and
+//                                                           page can run (it ends well, is no
+//                                                           check of the runner itself, and
 //                                                           draws, records or replays nothing)
 import fs from 'node:fs';
 import path from 'node:path';
@@ -31,8 +32,11 @@ function listedScenarios(folder) {
     if (words[0] === 'name') continue;  // the function's own definition
     const at = words.indexOf('ARGS');
     const code = words.indexOf('EXIT_CODE');
+    // A run the desktop suite expects to fail its runner (the runner's own checks) is no pass.
+    const judgedApart = new RegExp(`set_tests_properties\\(scenario\\.${words[0]}\\s[^)]*` +
+                                   '(PASS_REGULAR_EXPRESSION|WILL_FAIL)').test(text);
     found.push({ script: path.join(folder, words[1]), args: at < 0 ? [] : words.slice(at + 1),
-                 passes: code < 0 || words[code + 1] === '0' });
+                 passes: (code < 0 || words[code + 1] === '0') && !judgedApart });
   }
   return found;
 }
