@@ -11,3 +11,9 @@ endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
   target_compile_options(chalkdust_warnings INTERFACE -Wno-restrict -Wno-stringop-overflow)
 endif()
+
+# The browser toolchain's clang 14 finds coroutines only in std::experimental
+# (engine/core/Coroutine.h) and warns that it will stop looking there.
+if(EMSCRIPTEN)
+  target_compile_options(chalkdust_warnings INTERFACE -Wno-deprecated-experimental-coroutine)
+endif()

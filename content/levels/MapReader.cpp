@@ -9,6 +9,7 @@
 #include "content/Tuning.h"
 #include "content/levels/GridParser.h"
 #include "content/levels/ObjectLineParser.h"
+#include "engine/core/FloatChars.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ constexpr size_t kMaxBytes = 4 * 1024 * 1024;
 std::optional<float> ParseFloat(std::string_view text) {
     float value = 0.0f;
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    const auto [ptr, ec] = engine::FloatFromChars(text.data(), end, value);
     if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
     return value;
 }

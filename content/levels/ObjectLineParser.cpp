@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FloatChars.h"
+
 namespace game {
 
 namespace {
@@ -17,7 +19,7 @@ constexpr float kMaxCoordinate = 100000.0f;
 std::optional<float> ParseNumber(std::string_view text) {
     float value = 0.0f;
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    const auto [ptr, ec] = engine::FloatFromChars(text.data(), end, value);
     if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
     if (std::fabs(value) > kMaxCoordinate) return std::nullopt;
     return value;

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/automation/RunSettings.h"
+#include "engine/core/FloatChars.h"
 #include "engine/core/NumberText.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ namespace {
 std::optional<double> ReadDouble(const std::string& text) {
     double value = 0.0;
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    const auto [ptr, ec] = engine::FloatFromChars(text.data(), end, value);
     if (ec != std::errc{} || ptr != end || !std::isfinite(value)) return std::nullopt;
     return value;
 }

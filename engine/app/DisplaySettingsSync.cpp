@@ -28,6 +28,13 @@ void DisplaySettingsSync::SyncInterface() {
     targets_.touch.SetScreenFrame(safe_, scale);
 }
 
+void DisplaySettingsSync::SetSafeArea(SafeArea safe) {
+    if (safe == safe_) return;
+    safe_ = safe;
+    targets_.ui.SetSafeArea(safe_);
+    targets_.touch.SetScreenFrame(safe_, targets_.ui.interfaceScale());
+}
+
 void DisplaySettingsSync::SyncWindowMode() {
     Window* window = targets_.window;
     if (window == nullptr) return;

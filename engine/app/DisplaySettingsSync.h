@@ -37,6 +37,9 @@ public:
     void PollInput() override;
     /// The interface scale.
     void SceneLoaded() override { SyncInterface(); }
+    /// The platform's safe area changed (a phone turned): the interface follows at once, at
+    /// the scale it has.
+    void SetSafeArea(SafeArea safe);
 
 private:
     void SyncInterface();

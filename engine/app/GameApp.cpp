@@ -359,51 +359,66 @@ bool GameApp::WindowedRunDone(std::int64_t frames, double seconds) const {
     return options_.seconds && seconds >= *options_.seconds;
 }
 
-int GameApp::RunWindowed() {
+bool GameApp::StepWindowed() {
     Context& ctx = *context_;
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    double frameTime = 1.0 / 60.0;  // the first frame has no measured time
-    std::int64_t frames = 0;
-    double elapsed = 0.0;
-    FrameTimeStats stats;
-    pacer_ = std::make_unique<FramePacer>();
-    while (!window_->quitRequested() && !ctx.scenes.quitRequested() &&
-           !WindowedRunDone(frames, elapsed)) {
-        PumpEvents();
-        ctx.screenWidth = window_->drawableWidth();
-        ctx.screenHeight = window_->drawableHeight();
-        StepAttractMode(frameTime);
-        if (bot_) bot_->BeforeFrame();
-        RunFrame(ctx, frameTime);
-        if (options_.bot && bot_->finished()) break;
-        window_->ApplyFrameSettings(renderer_->frameSettings());
-        window_->Swap();
-        pacer_->EndFrame(DisplaySettings(*settings_).frameRateCap());
-        const auto now = Clock::now();
-        frameTime = std::chrono::duration<double>(now - last).count();
-        last = now;
-        ++frames;
-        elapsed += frameTime;
-        stats.Add(frameTime);
-    }
-    // A timed run is a measurement: its figures go where a benchmark script reads them.
-    if (options_.frames || options_.seconds) std::printf("%s\n", stats.Summary().c_str());
-    PrintBotResult();
-    return 0;
+    if (window_->quitRequested() || ctx.scenes.quitRequested() ||
+        WindowedRunDone(frames_, elapsed_))
+        return false;
+    if (frames_ == 0) lastFrame_ = std::chrono::steady_clock::now();
+    PumpEvents();
+    ctx.screenWidth = window_->drawableWidth();
+    ctx.screenHeight = window_->drawableHeight();
+    StepAttractMode(frameTime_);
+    if (bot_) bot_->BeforeFrame();
+    RunFrame(ctx, frameTime_);
+    if (options_.bot && bot_->finished()) return false;
+    window_->ApplyFrameSettings(renderer_->frameSettings());
+    window_->Swap();
+    if (pacer_) pacer_->EndFrame(DisplaySettings(*settings_).frameRateCap());
+    const auto now = std::chrono::steady_clock::now();
+    frameTime_ = std::chrono::duration<double>(now - lastFrame_).count();
+    lastFrame_ = now;
+    ++frames_;
+    elapsed_ += frameTime_;
+    stats_.Add(frameTime_);
+    return true;
 }
 
-int GameApp::Run() {
-    if (!LoadReplay()) return 2;
+bool GameApp::Start() {
+    if (!LoadReplay()) return false;
     CreateStores();
-    if (!OpenDisplay()) return 2;
+    if (!OpenDisplay()) return false;
     CreateServices();
-    if (!LoadFirstScene()) return 2;
+    if (!LoadFirstScene()) return false;
     if (options_.bot && !options_.headless) bot_ = MakeBot();
-    const int code = options_.headless ? RunHeadless() : RunWindowed();
+    pacer_ = std::make_unique<FramePacer>();
+    return true;
+}
+
+void GameApp::LeaveFramePacingToThePlatform() {
+    pacer_.reset();
+}
+
+void GameApp::SetSafeArea(SafeArea safe) {
+    if (display_) display_->SetSafeArea(safe);
+}
+
+int GameApp::Finish(int code) {
+    // A timed windowed run is a measurement: its figures go where a benchmark script reads them.
+    if (!options_.headless && (options_.frames || options_.seconds))
+        std::printf("%s\n", stats_.Summary().c_str());
+    if (!options_.headless) PrintBotResult();
     prefs_->Save();
     settings_->Save();
     return code;
+}
+
+int GameApp::Run() {
+    if (!Start()) return 2;
+    if (options_.headless) return Finish(RunHeadless());
+    while (StepWindowed()) {
+    }
+    return Finish(0);
 }
 
 int RunApplication(int argc, char** argv, const GameDefinition& definition) {
@@ -427,8 +442,7 @@ int RunApplication(int argc, char** argv, const GameDefinition& definition) {
     std::error_code ec;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
     const auto exeDir = ec ? std::filesystem::path(argv[0]).parent_path() : self.parent_path();
-    GameApp app(parsed.options, definition, exeDir);
-    return app.Run();
+    return RunMainLoop(std::make_unique<GameApp>(parsed.options, definition, exeDir));
 }
 
 }  // namespace engine

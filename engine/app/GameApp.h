@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 
+#include "engine/app/FrameTimeStats.h"
 #include "engine/app/GameDefinition.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/automation/ReplayRecording.h"
@@ -45,7 +47,21 @@ public:
     /// Runs to the end; returns the process exit code.
     int Run();
 
+    /// Run in the pieces a main loop driven from outside (the browser's) calls: Start once
+    /// (false: exit with code 2), StepWindowed once per frame until it returns false, then
+    /// Finish for the exit code. Run is exactly these in a loop.
+    bool Start();
+    bool StepWindowed();
+    int Finish(int code);
+    /// The platform paces the frames itself (the browser's animation frames): the frame cap's
+    /// sleep would only hold its frame up.
+    void LeaveFramePacingToThePlatform();
+    /// The strips a phone's notch or bars cover, as the platform measures them [drawable px].
+    void SetSafeArea(SafeArea safe);
+
     Context& context() { return *context_; }
+    const GameDefinition& definition() const { return definition_; }
+    const LaunchOptions& options() const { return options_; }
     std::uint64_t seed() const { return seed_; }
 
 private:
@@ -55,7 +71,6 @@ private:
     void CreateServices();
     bool LoadFirstScene();
     int RunHeadless();
-    int RunWindowed();
     /// --frames or --seconds has been reached in a window.
     bool WindowedRunDone(std::int64_t frames, double seconds) const;
     void PumpEvents();
@@ -102,9 +117,19 @@ private:
     std::unique_ptr<PrefsStore> attractPrefs_;
     double idleSeconds_ = 0.0;
     bool personActed_ = false;
+    // The windowed frame clock.
+    std::chrono::steady_clock::time_point lastFrame_;
+    double frameTime_ = 1.0 / 60.0;  // the first frame has no measured time
+    std::int64_t frames_ = 0;
+    double elapsed_ = 0.0;
+    FrameTimeStats stats_;
 };
 
-/// The whole program: parse the command line, then run a GameApp.
+/// The whole program: parse the command line, then run a GameApp through RunMainLoop.
 int RunApplication(int argc, char** argv, const GameDefinition& definition);
+
+/// Runs `app` to its end and returns the exit code (MainLoop.cpp); a platform whose frames
+/// are driven from outside has its own (the browser's returns at once, the page runs frames).
+int RunMainLoop(std::unique_ptr<GameApp> app);
 
 }  // namespace engine

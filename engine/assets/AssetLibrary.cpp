@@ -9,6 +9,7 @@
 #include "engine/assets/AudioDecoder.h"
 #include "engine/assets/FallbackAssets.h"
 #include "engine/assets/ImageDecoder.h"
+#include "engine/core/FloatChars.h"
 
 namespace engine {
 namespace {
@@ -23,7 +24,7 @@ std::vector<float> Numbers(const ManifestEntry& entry, const std::string& key) {
         std::size_t comma = text.find(',', from);
         std::size_t end = comma == std::string::npos ? text.size() : comma;
         float value = 0.0f;
-        std::from_chars(text.data() + from, text.data() + end, value);
+        engine::FloatFromChars(text.data() + from, text.data() + end, value);
         values.push_back(value);
         if (comma == std::string::npos) break;
         from = comma + 1;

@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 
+#include "engine/core/FloatChars.h"
+
 namespace engine {
 namespace {
 
@@ -25,7 +27,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 bool AllNumbers(std::string_view value) {
     for (std::string_view part : Split(value, ',')) {
         float number = 0.0f;
-        auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
+        auto [end, error] = engine::FloatFromChars(part.data(), part.data() + part.size(), number);
         if (part.empty() || error != std::errc() || end != part.data() + part.size()) return false;
     }
     return true;

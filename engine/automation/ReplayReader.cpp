@@ -8,6 +8,7 @@
 #include "engine/automation/RunSettings.h"
 #include "engine/automation/ScriptLineParser.h"
 #include "engine/automation/ScriptSyntax.h"
+#include "engine/core/FloatChars.h"
 #include "engine/core/NumberText.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ namespace {
 
 template <class T>
 bool ParseExact(const std::string& text, T& value) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, ec] = engine::FloatFromChars(text.data(), text.data() + text.size(), value);
     return ec == std::errc{} && end == text.data() + text.size();
 }
 

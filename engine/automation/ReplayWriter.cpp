@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/automation/ScriptLineParser.h"
+#include "engine/core/FloatChars.h"
 
 namespace engine {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 template <class T>
 std::string Shortest(T value) {
     std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    const auto result = engine::FloatToChars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), result.ptr);
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/automation/ScriptLineParser.h"
+#include "engine/core/FloatChars.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -184,7 +185,7 @@ std::optional<double> ParseNumber(std::string_view text) {
         return std::nullopt;
     }
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, ec] = engine::FloatFromChars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 
@@ -32,21 +32,20 @@ public:
         RoutineWait wait;
         RoutineScheduler* scheduler = nullptr;
         Component* owner = nullptr;
-        std::coroutine_handle<> continuation;
+        coro::coroutine_handle<> continuation;
         bool done = false;
 
         Routine get_return_object() {
-            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+            return Routine{coro::coroutine_handle<promise_type>::from_promise(*this)};
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         auto final_suspend() noexcept {
             struct Final {
                 bool await_ready() noexcept { return false; }
-                std::coroutine_handle<> await_suspend(
-                    std::coroutine_handle<promise_type> h) noexcept {
+                coro::Transfer await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
                     h.promise().done = true;
-                    if (auto next = h.promise().continuation) return next;
-                    return std::noop_coroutine();
+                    if (auto next = h.promise().continuation) return coro::TransferTo(next);
+                    return coro::TransferTo(coro::noop_coroutine());
                 }
                 void await_resume() noexcept {}
             };
@@ -55,7 +54,7 @@ public:
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}
@@ -99,7 +98,7 @@ struct WaitAwaitable {
 struct ChildAwaitable {
     Routine::Handle child;
     bool await_ready() const noexcept { return !child; }
-    std::coroutine_handle<> await_suspend(Routine::Handle parent) noexcept;
+    coro::Transfer await_suspend(Routine::Handle parent) noexcept;
     void await_resume() const noexcept {}
 };
 }  // namespace detail

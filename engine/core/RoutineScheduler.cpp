@@ -16,9 +16,9 @@ void WaitAwaitable::await_suspend(Routine::Handle h) noexcept {
     h.promise().scheduler->BeginWait(h, wait);
 }
 
-std::coroutine_handle<> ChildAwaitable::await_suspend(Routine::Handle parent) noexcept {
+coro::Transfer ChildAwaitable::await_suspend(Routine::Handle parent) noexcept {
     parent.promise().scheduler->AdoptChild(parent, child);
-    return child;
+    return coro::TransferTo(child);
 }
 }  // namespace detail
 

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <sstream>
 
+#include "engine/core/FloatChars.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -125,7 +126,7 @@ template <class T>
 std::optional<T> ReadNumber(const std::string& text) {
     T value{};
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    const auto [ptr, ec] = engine::FloatFromChars(text.data(), end, value);
     if (ec != std::errc{} || ptr != end) return std::nullopt;
     return value;
 }
@@ -271,7 +272,7 @@ std::string PrefsStore::Serialize(const std::map<std::string, Value>& values) {
         } else if (const float* f = std::get_if<float>(&value)) {
             // The shortest text that reads back as the same float.
             char buffer[32];
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, *f);
+            const auto result = engine::FloatToChars(buffer, buffer + sizeof buffer, *f);
             out += "float ";
             AppendQuoted(out, key);
             out += ' ';
@@ -460,6 +461,7 @@ bool PrefsStore::Save() {
     }
     dirty_ = false;
     reportedWriteFailure_ = false;
+    if (onSaved) onSaved();
     return true;
 }
 

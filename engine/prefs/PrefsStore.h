@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -64,6 +65,10 @@ public:
 
     void EndFrame() override;
     void SceneLoaded() override { Save(); }
+
+    /// Called after each write has reached the file; a platform that keeps files in memory
+    /// (the browser) copies them into its persistent storage from here.
+    std::function<void()> onSaved;
 
     /// The file format, exposed for tests and tools.
     static std::string Serialize(const std::map<std::string, Value>& values);

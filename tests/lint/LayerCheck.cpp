@@ -26,6 +26,7 @@ std::string KindOf(const std::string& header, bool quoted, const fs::path& inclu
         {std::regex("^stb"), "stb"},
         {std::regex("^glm/"), "glm"},
         {std::regex("^(gtest|gmock|benchmark)/"), "test"},
+        {std::regex("^emscripten"), "browser"},
         {std::regex("^(sys/|unistd\\.h$|fcntl\\.h$|signal\\.h$|sched\\.h$|spawn\\.h$)"), "system"},
     };
     if (header.starts_with("engine/")) {
@@ -82,6 +83,9 @@ std::vector<Rule> Matrix() {
         {"engine/services", Join(base, services)},
         {"engine/automation", Join(base, {"engine/core", "engine/automation"})},
         {"engine/app", Join(Join(base, kEngine), {"SDL", "system"})},
+        // The browser's back ends, the only place that sees the browser.
+        {"engine/platform",
+         Join(Join(base, kEngine), {"engine/platform", "SDL", "system", "browser"})},
         {"game", Join(Join(base, services), {"game", "game/rules"})},
         {"bot", Join(Join(base, services), {"engine/app", "game/rules", "bot"})},
         {"content", Join(Join(base, kEngine), {"game", "game/rules", "bot", "content"})},

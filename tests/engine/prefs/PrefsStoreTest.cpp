@@ -287,6 +287,30 @@ TEST_F(PrefsFixture, ChangesReachTheDiskAtMostOnceASecond) {
     EXPECT_EQ(PrefsStore(dir, log).GetInt("a"), 2);
 }
 
+// The browser copies the folder into its storage after each write, and only then.
+TEST_F(PrefsFixture, OnlyAWriteThatReachedTheFileIsAnnounced) {
+    PrefsStore prefs(dir, log);
+    int announced = 0;
+    prefs.onSaved = [&] {
+        ++announced;
+        EXPECT_EQ(PrefsStore(dir, log).GetInt("a"), 1) << "announced before the file holds it";
+    };
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_EQ(announced, 0) << "nothing changed, nothing written";
+    prefs.SetInt("a", 1);
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_EQ(announced, 1);
+
+    // A store that must not write (its file is a folder) writes nothing and announces nothing.
+    fs::remove(dir / "prefs");
+    fs::create_directories(dir / "prefs");
+    PrefsStore unusable(dir, log);
+    unusable.onSaved = [&] { ++announced; };
+    unusable.SetInt("a", 2);
+    unusable.Save();
+    EXPECT_EQ(announced, 1);
+}
+
 TEST_F(PrefsFixture, AWriterKilledMidSaveLeavesTheOldFileOrTheNew) {
     const std::string big(200000, 'q');
     for (int round = 0; round < 12; ++round) {
