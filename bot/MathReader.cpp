@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/FloatChars.h"
 #include "engine/core/NumberText.h"
 
 namespace bot {
@@ -21,7 +22,7 @@ std::optional<float> ReadNumber(std::string_view text, std::size_t& at) {
     if (at < text.size() && text[at] == '-') ++at;
     while (at < text.size() && ((text[at] >= '0' && text[at] <= '9') || text[at] == '.')) ++at;
     float value = 0.0f;
-    const auto [end, ec] = std::from_chars(text.data() + start, text.data() + at, value);
+    const auto [end, ec] = engine::FloatFromChars(text.data() + start, text.data() + at, value);
     if (ec != std::errc{} || end != text.data() + at) return std::nullopt;
     return value;
 }
