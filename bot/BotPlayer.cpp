@@ -25,6 +25,18 @@ constexpr std::string_view kHearingTeacher = "Obrik";
 constexpr std::string_view kPrincipal = "Rizadorer ad uda Rizaz";
 constexpr std::string_view kVureruvi = "Vureruvi";
 constexpr std::string_view kZurudUduve = "1ro Vizur";
+constexpr std::string_view kMagicStudent = "MagicStudent";
+/// The sound of the magic student's throw.
+constexpr std::string_view kThrowSound = "snd_throw";
+/// One throw is heard over several frames; a new one comes no sooner than this [s].
+constexpr double kThrowEcho = 2.0;
+/// Farther than this a throw is let fly: the spell has time to be seen [units].
+constexpr float kThrowReach = 80.0f;
+/// How fast a spell flies, and at what height, as a player sees it [units/s, units].
+constexpr float kSpellSpeed = 30.0f;
+constexpr float kSpellHeight = 4.0f;
+/// How long a step aside lasts beyond the spell's flight [s].
+constexpr double kDodgeExtra = 0.3;
 /// The magic student's spell, in flight.
 constexpr std::string_view kSpell = "Magic";
 /// The school's hall points, "WanderPoint_0" to "WanderPoint_15": the halls a player walks.
@@ -79,6 +91,14 @@ constexpr float kRefugeCost = 120.0f;
 constexpr float kKeepGoal = 40.0f;
 /// A character closer than this in the way is stepped round [units].
 constexpr float kDodgeRange = 20.0f;
+/// How long the principal is remembered where it was last seen or heard [s].
+constexpr double kPrincipalMemory = 6.0;
+/// Closer than this the principal may see the bot whatever the walls say [units].
+constexpr float kPrincipalNear = 25.0f;
+/// The principal's eye above its feet [units].
+constexpr float kPrincipalEye = 2.0f;
+/// A chaser this close is run from, whoever watches [units].
+constexpr float kCloseCall = 15.0f;
 /// The running teacher after the bot closer than this makes it run [units].
 constexpr float kTeacherNear = 60.0f;
 /// Stamina spent and regained per second [per s].
@@ -303,7 +323,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         Say("eat the energy bar: stamina for the run to the exits");
         return;
     }
-    DecideRunning(at);
+    DecideRunning(p, at);
     if (UsesInPlace() && FlatDistance(at, goal_.where) < kUseDistance) {
         UseThing(p, at);
     } else {
@@ -594,7 +614,17 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
     Say(line + (why.empty() ? "" : " (" + why + ")"));
 }
 
-void BotPlayer::DecideRunning(engine::Vec3 at) {
+bool BotPlayer::PrincipalMaySee(const Percept& p, engine::Vec3 at) const {
+    const auto principal = threats_.find(std::string(kPrincipal));
+    if (principal == threats_.end() || Now() - principal->second.when > kPrincipalMemory)
+        return false;
+    const Threat& t = principal->second;
+    // It walks on while unseen: close by, it may have come round the corner already.
+    if (FlatDistance(at, t.at) < kPrincipalNear) return true;
+    return senses_.LineClear(t.at + engine::Vec3{0.0f, kPrincipalEye, 0.0f}, p.eye);
+}
+
+void BotPlayer::DecideRunning(const Percept& p, engine::Vec3 at) {
     const auto threat = NearestThreat(at, kRunFrom);
     const bool story = mode_ == "story";
     const bool finale = story && schoolWorks_ >= game::rules::storyNotebooks;
@@ -608,7 +638,12 @@ void BotPlayer::DecideRunning(engine::Vec3 at) {
     const bool near = teacher != threats_.end() && Now() - teacher->second.when < kThreatMemory &&
                       FlatDistance(at, teacher->second.at) < kTeacherNear;
     const bool hunted = notebooks_ > 0 && !TeacherGrading() && near;
-    const bool want = (threat.has_value() || finale || hunted) && stamina_ > 0.0;
+    // The principal punishes running it sees with detention, where the running teacher waits
+    // at the door: walk in its sight unless a chaser is at the bot's heels.
+    const bool closeCall = threat.has_value() && threat->first != kPrincipal &&
+                           FlatDistance(at, threat->second.at) < kCloseCall;
+    const bool watched = !closeCall && PrincipalMaySee(p, at);
+    const bool want = (threat.has_value() || finale || hunted) && stamina_ > 0.0 && !watched;
     if (want && !running_) {
         Say(threat
                 ? "run from " + Short(threat->first) + " " +
@@ -616,6 +651,7 @@ void BotPlayer::DecideRunning(engine::Vec3 at) {
             : hunted ? "run: the running teacher is after me"
                      : "run for the exits");
     }
+    if (watched && running_) Say("walk: the principal may see me");
     running_ = want;
     controls_.Hold("Run", running_);
 }
@@ -631,7 +667,8 @@ void BotPlayer::Walk(const Percept& p, engine::Vec3 at) {
         controls_.Strafe(1.0f);
         return;
     }
-    controls_.Strafe(Sidestep(p));
+    const float fromThrow = DodgeThrow(p, at);
+    controls_.Strafe(fromThrow != 0.0f ? fromThrow : Sidestep(p));
     const auto corner = path_.Next(at);
     if (!corner) {
         controls_.Forward(0.0f);
@@ -671,6 +708,39 @@ bool BotPlayer::UseItem(std::string_view item) {
     steps_.push_back({BotStep::Kind::Press, "Use Item"});
     *slot = "";
     return true;
+}
+
+float BotPlayer::DodgeThrow(const Percept& p, engine::Vec3 at) {
+    // The spell flies straight at where the player stood when it left the hand: a few units
+    // across its line, and it passes. The throw is heard, the spell often seen too late.
+    if (Now() < dodgeUntil_) return 0.0f;
+    const Hearing* thrown = nullptr;
+    for (const Hearing& h : p.heard) {
+        if (h.source == kMagicStudent && h.clip == kThrowSound) thrown = &h;
+    }
+    if (thrown == nullptr || Now() - throwHeard_ < kThrowEcho) return 0.0f;
+    throwHeard_ = Now();
+    const float distance = FlatDistance(thrown->position, at);
+    if (distance > kThrowReach ||
+        !senses_.LineClear(thrown->position + engine::Vec3{0.0f, kSpellHeight, 0.0f}, p.eye))
+        return 0.0f;
+    const engine::Vec3 line{at.x - thrown->position.x, 0.0f, at.z - thrown->position.z};
+    const engine::Vec3 across = glm::normalize(engine::Vec3{-line.z, 0.0f, line.x});
+    const auto room = [&](engine::Vec3 side) {
+        const auto hit = context_.physics->Raycast(p.eye, side, 10.0f);
+        return hit ? hit->distance : 10.0f;
+    };
+    const engine::Vec3 away = room(across) >= room(-across) ? across : -across;
+    const float heading = glm::radians(p.yaw);
+    const engine::Vec3 right{std::cos(heading), 0.0f, -std::sin(heading)};
+    const float side = glm::dot(away, right);
+    // Walking across its line already carries the bot out of the way.
+    if (std::abs(side) < 0.5f) return 0.0f;
+    dodge_ = side > 0.0f ? 1.0f : -1.0f;
+    dodgeUntil_ = Now() + distance / kSpellSpeed + kDodgeExtra;
+    Say("step aside from the magic student's throw " + engine::NumberText(std::round(distance)) +
+        " away");
+    return dodge_;
 }
 
 float BotPlayer::Sidestep(const Percept& p) {

@@ -72,7 +72,12 @@ private:
     bool UseItem(std::string_view item);
     /// Steps sideways round a character standing close ahead.
     float Sidestep(const Percept& p);
-    void DecideRunning(engine::Vec3 at);
+    /// Steps off the line of a spell it hears thrown; 0 when none comes.
+    float DodgeThrow(const Percept& p, engine::Vec3 at);
+    void DecideRunning(const Percept& p, engine::Vec3 at);
+    /// The principal, where the bot last knew it, may see the bot now: running would be
+    /// punished.
+    bool PrincipalMaySee(const Percept& p, engine::Vec3 at) const;
     void CheckStuck(engine::Vec3 at);
     void Face(const Percept& p, engine::Vec3 at, engine::Vec3 target);
     double Now() const;
@@ -135,6 +140,8 @@ private:
     float dodge_ = 0.0f;
     double dodgeUntil_ = 0.0;
     double dodgeAgain_ = 0.0;
+    /// When the last throw the bot stepped aside from was heard [s of game time].
+    double throwHeard_ = -1e9;
     /// How far the things it steps aside from were in the frame before (0: not in sight).
     std::map<std::string, float> lastDistance_;
 };

@@ -74,6 +74,16 @@ bool Senses::EyeReaches(engine::Vec3 eye, const engine::GameObject& target,
     return !hit || hit->distance >= distance - kBodyDepth || IsWithin(hit->transform, target);
 }
 
+bool Senses::LineClear(engine::Vec3 from, engine::Vec3 to) const {
+    const engine::Vec3 towards = to - from;
+    const float distance = glm::length(towards);
+    if (distance < 1e-3f) return true;
+    const auto hit =
+        context_.physics->Raycast(from, towards / distance, distance, engine::kDefaultRaycastLayers,
+                                  engine::QueryTriggers::Ignore);
+    return !hit || hit->distance >= distance - kBodyDepth;
+}
+
 void Senses::See(Percept& p, const engine::GameObject* self) const {
     const engine::Camera* camera = engine::Camera::main(context_);
     if (camera == nullptr) return;

@@ -23,6 +23,9 @@ public:
     explicit Senses(engine::Context& context) : context_(context) {}
 
     Percept Sense(const engine::GameObject* self) const;
+    /// Nothing solid on the line between two places: whether someone standing at one could see
+    /// the other, as a player judges it from the walls it knows.
+    bool LineClear(engine::Vec3 from, engine::Vec3 to) const;
 
 private:
     void See(Percept& p, const engine::GameObject* self) const;

@@ -76,6 +76,30 @@ TEST(Senses, SeesOnlyWhatTheEyeReaches) {
     }
 }
 
+TEST(Senses, JudgesWhetherALineBetweenTwoPlacesIsOpen) {
+    // Whether someone standing at one place could see the other: what the bot asks before it
+    // runs where the principal may watch, or steps off a spell's line.
+    const struct {
+        const char* why;
+        bool wall;
+        engine::Vec3 wallAt;
+        bool clear;
+    } cases[] = {
+        {"nothing between", false, {}, true},
+        {"a wall halfway", true, {0.0f, 5.0f, 15.0f}, false},
+        {"a wall beyond the far place", true, {0.0f, 5.0f, 40.0f}, true},
+        {"a wall behind the near place", true, {0.0f, 5.0f, -10.0f}, true},
+    };
+    for (const auto& c : cases) {
+        SensesRig rig;
+        if (c.wall) rig.Wall(c.wallAt);
+        engine::RunFrame(rig.ctx, 1.0 / 60.0);
+        const Senses senses(rig.ctx);
+        EXPECT_EQ(senses.LineClear({0.0f, 5.0f, 0.0f}, {0.0f, 5.0f, 30.0f}), c.clear) << c.why;
+        EXPECT_EQ(senses.LineClear({0.0f, 5.0f, 30.0f}, {0.0f, 5.0f, 0.0f}), c.clear) << c.why;
+    }
+}
+
 TEST(Senses, HearsPlacedSoundsWithinEarshotThroughWalls) {
     SensesRig rig;
     auto clip = std::make_shared<engine::AudioClip>();
