@@ -9,7 +9,7 @@ bool DisplaySettings::borderless() const {
 }
 
 bool DisplaySettings::vsync() const {
-    return store_.GetInt(kVSync, 1) != 0;
+    return store_.GetFlag(kVSync, true);
 }
 
 int DisplaySettings::frameRateCap() const {
@@ -19,8 +19,7 @@ int DisplaySettings::frameRateCap() const {
 }
 
 float DisplaySettings::interfaceScale() const {
-    return std::clamp(store_.GetFloat(kInterfaceScale, 1.0f), kLeastInterfaceScale,
-                      kMostInterfaceScale);
+    return store_.GetClamped(kInterfaceScale, 1.0f, kLeastInterfaceScale, kMostInterfaceScale);
 }
 
 void DisplaySettings::StoreBorderless(SettingsStore& store, bool on) {

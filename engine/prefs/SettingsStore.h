@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/prefs/PrefsStore.h"
 
 namespace engine {
@@ -16,6 +18,15 @@ public:
     /// Opens `directory`/settings; an empty path keeps everything in memory.
     SettingsStore(std::filesystem::path directory, Log& log)
         : PrefsStore(std::move(directory), log, kFileName) {}
+
+    /// A switch, stored as 1 or 0.
+    bool GetFlag(const std::string& key, bool fallback) const {
+        return GetInt(key, fallback ? 1 : 0) != 0;
+    }
+    /// A number brought into [least, most], as a hand-edited file may hold anything.
+    float GetClamped(const std::string& key, float fallback, float least, float most) const {
+        return std::clamp(GetFloat(key, fallback), least, most);
+    }
 };
 
 }  // namespace engine

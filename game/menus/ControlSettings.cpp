@@ -1,48 +1,38 @@
 #include "game/menus/ControlSettings.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/SettingsStore.h"
 
 namespace game {
 
-bool ControlSettings::Flag(const char* key) const {
-    return store_.GetInt(key, 0) != 0;
-}
-
-float ControlSettings::Number(const char* key, float fallback, float least, float most) const {
-    return std::clamp(store_.GetFloat(key, fallback), least, most);
-}
-
 bool ControlSettings::runToggle() const {
-    return Flag(kRunToggle);
+    return store_.GetFlag(kRunToggle, false);
 }
 
 bool ControlSettings::lookBehindToggle() const {
-    return Flag(kLookBehindToggle);
+    return store_.GetFlag(kLookBehindToggle, false);
 }
 
 float ControlSettings::stickSensitivity() const {
-    return Number(kStickSensitivity, 1.0f, kLeastSensitivity, kMostSensitivity);
+    return store_.GetClamped(kStickSensitivity, 1.0f, kLeastSensitivity, kMostSensitivity);
 }
 
 float ControlSettings::touchSensitivity() const {
-    return Number(kTouchSensitivity, 1.0f, kLeastSensitivity, kMostSensitivity);
+    return store_.GetClamped(kTouchSensitivity, 1.0f, kLeastSensitivity, kMostSensitivity);
 }
 
 bool ControlSettings::invertTurning() const {
-    return Flag(kInvertTurning);
+    return store_.GetFlag(kInvertTurning, false);
 }
 
 float ControlSettings::stickDeadZone() const {
-    return Number(kStickDeadZone, engine::kDefaultStickDeadZone, engine::kLeastStickDeadZone,
-                  engine::kMostStickDeadZone);
+    return store_.GetClamped(kStickDeadZone, engine::kDefaultStickDeadZone,
+                             engine::kLeastStickDeadZone, engine::kMostStickDeadZone);
 }
 
 float ControlSettings::rumbleStrength() const {
-    return Number(kRumbleStrength, 1.0f, 0.0f, 1.0f);
+    return store_.GetClamped(kRumbleStrength, 1.0f, 0.0f, 1.0f);
 }
 
 engine::InputTuning ControlSettings::tuning() const {

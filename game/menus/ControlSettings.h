@@ -84,9 +84,6 @@ public:
     void Apply(engine::Input& input, engine::Log* log) const;
 
 private:
-    bool Flag(const char* key) const;
-    float Number(const char* key, float fallback, float least, float most) const;
-
     engine::SettingsStore& store_;
 };
 

@@ -54,20 +54,12 @@ auto FindSetting(const Table& table, std::string_view key) -> decltype(&table[0]
 
 }  // namespace
 
-bool GameSettings::Flag(const char* key, bool fallback) const {
-    return store_.GetInt(key, fallback ? 1 : 0) != 0;
-}
-
-float GameSettings::Number(const char* key, float fallback, float least, float most) const {
-    return std::clamp(store_.GetFloat(key, fallback), least, most);
-}
-
 std::optional<bool> GameSettings::Switch(std::string_view key) const {
     if (key == kWindowMode) return engine::DisplaySettings(store_).borderless();
     const SwitchSetting* s = FindSetting(kSwitchSettings, key);
     if (s == nullptr) return std::nullopt;
     // The table's keys are the constants above, so they end as C strings do.
-    return Flag(s->key.data(), s->fallback);
+    return store_.GetFlag(std::string(s->key), s->fallback);
 }
 
 std::optional<float> GameSettings::Number(std::string_view key) const {
@@ -75,7 +67,7 @@ std::optional<float> GameSettings::Number(std::string_view key) const {
         return static_cast<float>(engine::DisplaySettings(store_).frameRateCap());
     const NumberSetting* s = FindSetting(kNumberSettings, key);
     if (s == nullptr) return std::nullopt;
-    return Number(s->key.data(), s->fallback, s->least, s->most);
+    return store_.GetClamped(std::string(s->key), s->fallback, s->least, s->most);
 }
 
 bool GameSettings::StoreSwitch(engine::SettingsStore& store, std::string_view key, bool on) {

@@ -71,9 +71,6 @@ public:
     static bool StoreNumber(engine::SettingsStore& store, std::string_view key, float value);
 
 private:
-    bool Flag(const char* key, bool fallback) const;
-    float Number(const char* key, float fallback, float least, float most) const;
-
     const engine::SettingsStore& store_;
 };
 
