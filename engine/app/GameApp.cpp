@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/app/AppAutomationHost.h"
+#include "engine/app/AttractMode.h"
 #include "engine/app/Autopilot.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/DevConsole.h"
@@ -42,8 +43,6 @@ constexpr int kReferenceWidth = 1280;
 constexpr int kReferenceHeight = 720;
 /// A headless bot game without --seconds or --frames ends here at the latest [s of game time].
 constexpr double kLongestBotGame = 4.0 * 3600.0;
-/// The title screen starts its attract mode after this long without a person's input [s].
-constexpr double kAttractIdleSeconds = 60.0;
 
 /// A person pressed, clicked, touched or pushed something.
 bool IsPersonsAction(const SDL_Event& event) {
@@ -78,8 +77,10 @@ GameApp::GameApp(LaunchOptions options, GameDefinition definition,
       context_(std::make_unique<Context>(seed_)) {}
 
 GameApp::~GameApp() {
-    // The computer player reads the scene, so it goes before it.
+    // The computer players read the scene, so they go before it; the attract mode gives the
+    // player's prefs back as it goes.
     bot_.reset();
+    attract_.reset();
     // The scene's objects go first, with OnDisable and OnDestroy, while every service they
     // registered with is still there; then the services, newest first; the window last.
     context_->world.DestroyAll();
@@ -98,8 +99,6 @@ GameApp::~GameApp() {
     if (settings_) settings_->Save();
     settings_.reset();
     prefs_.reset();
-    attractPrefs_.reset();
-    attractFolder_.reset();
     botFolder_.reset();
     context_.reset();
     window_.reset();
@@ -305,45 +304,6 @@ void GameApp::PrintBotResult() const {
     std::cout.flush();
 }
 
-void GameApp::StepAttractMode(double frameTime) {
-    if (options_.bot || definition_.attractScene.empty() || !definition_.makeAutopilot) return;
-    Context& ctx = *context_;
-    if (attractPrefs_) {
-        if (personActed_ || bot_->finished()) StopAttractGame();
-        return;
-    }
-    const bool onTitle = ctx.scenes.activeSceneName() == definition_.attractScene;
-    idleSeconds_ = onTitle && !personActed_ ? idleSeconds_ + frameTime : 0.0;
-    if (idleSeconds_ >= kAttractIdleSeconds) StartAttractGame();
-}
-
-void GameApp::StartAttractGame() {
-    Context& ctx = *context_;
-    idleSeconds_ = 0.0;
-    prefs_->Save();
-    attractFolder_ = std::make_unique<ThrowawayFolder>();
-    attractPrefs_ = std::make_unique<PrefsStore>(attractFolder_->path(), ctx.log);
-    attractPrefs_->AttachClock(ctx.time);
-    ctx.prefs = attractPrefs_.get();
-    std::replace(ctx.systems.begin(), ctx.systems.end(), static_cast<EngineSystem*>(prefs_.get()),
-                 static_cast<EngineSystem*>(attractPrefs_.get()));
-    if (definition_.beforeFirstScene) definition_.beforeFirstScene(ctx);
-    bot_ = MakeBot();
-}
-
-void GameApp::StopAttractGame() {
-    Context& ctx = *context_;
-    bot_.reset();
-    input_->ReleaseAll();
-    ctx.prefs = prefs_.get();
-    std::replace(ctx.systems.begin(), ctx.systems.end(),
-                 static_cast<EngineSystem*>(attractPrefs_.get()),
-                 static_cast<EngineSystem*>(prefs_.get()));
-    ctx.scenes.LoadScene(definition_.attractScene);
-    attractPrefs_.reset();
-    attractFolder_.reset();
-}
-
 void GameApp::PumpEvents() {
     SDL_Event event;
     personActed_ = false;
@@ -368,8 +328,9 @@ bool GameApp::StepWindowed() {
     PumpEvents();
     ctx.screenWidth = window_->drawableWidth();
     ctx.screenHeight = window_->drawableHeight();
-    StepAttractMode(frameTime_);
+    if (attract_) attract_->Step(frameTime_, personActed_);
     if (bot_) bot_->BeforeFrame();
+    if (attract_ && attract_->bot() != nullptr) attract_->bot()->BeforeFrame();
     RunFrame(ctx, frameTime_);
     if (options_.bot && bot_->finished()) return false;
     window_->ApplyFrameSettings(renderer_->frameSettings());
@@ -391,6 +352,10 @@ bool GameApp::Start() {
     CreateServices();
     if (!LoadFirstScene()) return false;
     if (options_.bot && !options_.headless) bot_ = MakeBot();
+    if (!options_.bot && !options_.headless && definition_.makeAutopilot)
+        attract_ = std::make_unique<AttractMode>(
+            *context_, *prefs_, definition_.attractScene, [this] { return MakeBot(); },
+            definition_.beforeFirstScene);
     pacer_ = std::make_unique<FramePacer>();
     return true;
 }

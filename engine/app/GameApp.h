@@ -15,6 +15,7 @@
 namespace engine {
 
 class AssetLibrary;
+class AttractMode;
 class Autopilot;
 class ScriptedDevice;
 class ThrowawayFolder;
@@ -77,11 +78,6 @@ private:
     /// The computer player for `--bot` or the attract mode, on its own scripted device.
     std::unique_ptr<Autopilot> MakeBot();
     void PrintBotResult() const;
-    /// The attract mode: a minute idle on the title starts a computer player's game on
-    /// throwaway prefs; a person's key, touch or button brings the title back.
-    void StepAttractMode(double frameTime);
-    void StartAttractGame();
-    void StopAttractGame();
 
     LaunchOptions options_;
     std::filesystem::path executableDir_;
@@ -112,10 +108,8 @@ private:
     std::unique_ptr<ThrowawayFolder> botFolder_;
     std::unique_ptr<ScriptedDevice> botDevice_;
     std::unique_ptr<Autopilot> bot_;
-    /// The attract mode's game: its throwaway prefs stand in for the player's meanwhile.
-    std::unique_ptr<ThrowawayFolder> attractFolder_;
-    std::unique_ptr<PrefsStore> attractPrefs_;
-    double idleSeconds_ = 0.0;
+    /// The title's computer player games (windowed, without --bot).
+    std::unique_ptr<AttractMode> attract_;
     bool personActed_ = false;
     // The windowed frame clock.
     std::chrono::steady_clock::time_point lastFrame_;
