@@ -162,7 +162,7 @@ void GameApp::CreateStores() {
     prefs_ = std::make_unique<PrefsStore>(prefsDir, ctx.log);
     prefs_->AttachClock(ctx.time);
     ctx.prefs = prefs_.get();
-    // The player's comfort settings sit beside the prefs; a replay plays on the defaults.
+    // The player's comfort settings sit beside the prefs; a replay plays on the recorded ones.
     settings_ = std::make_unique<SettingsStore>(prefsDir, ctx.log);
     settings_->AttachClock(ctx.time);
     ctx.settings = settings_.get();
@@ -252,6 +252,9 @@ bool GameApp::LoadFirstScene() {
         PrefsBinding binding(*prefs_);
         prefs_->DeleteAll();
         for (const auto& entry : replay_->prefs) binding.Set(entry.key, entry.value);
+        // And from its settings: a toggled run must replay as a toggle.
+        PrefsBinding settings(*settings_);
+        for (const auto& entry : replay_->settings) settings.Set(entry.key, entry.value);
     }
     for (const auto& [key, value] : options_.prefValues) prefs_->SetString(key, value);
     // Recorded after the game's options are stored, so a replay brings them back with the rest.
@@ -259,6 +262,7 @@ bool GameApp::LoadFirstScene() {
     start_.dt = options_.dt;
     start_.scene = first;
     start_.prefs = PrefsBinding(*prefs_).Entries();
+    start_.settings = PrefsBinding(*settings_).Entries();
     if (definition_.beforeFirstScene) definition_.beforeFirstScene(ctx);
     ctx.scenes.LoadNow(first);
     return true;

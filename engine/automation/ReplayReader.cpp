@@ -63,12 +63,12 @@ private:
         // Recordings of earlier builds name a game mode here; it now travels in the prefs.
         if (key == "mode" && words.size() == 2) return std::nullopt;
         if (key == "scene" && words.size() == 2) return recording_.scene = words[1], std::nullopt;
-        if (key == "pref") return Pref(words);
+        if (key == "pref") return Stored(words, recording_.prefs);
+        if (key == "setting") return Stored(words, recording_.settings);
         if (key == "end") return End(words);
         return Fail(
-            "expected seed N, dt SECONDS, scene NAME, pref KEY KIND VALUE, @FRAME "
-            "COMMAND or "
-            "end FRAMES, got \"" +
+            "expected seed N, dt SECONDS, scene NAME, pref KEY KIND VALUE, setting KEY KIND "
+            "VALUE, @FRAME COMMAND or end FRAMES, got \"" +
             key + "\" with " + std::to_string(words.size() - 1) + " argument(s)");
     }
 
@@ -83,8 +83,11 @@ private:
         return std::nullopt;
     }
 
-    std::optional<ScriptError> Pref(const std::vector<std::string>& words) {
-        if (words.size() != 4) return Fail("expected pref KEY int|float|string VALUE");
+    /// A `pref` or `setting` line, into `into`.
+    std::optional<ScriptError> Stored(const std::vector<std::string>& words,
+                                      std::vector<PrefsAccess::Entry>& into) {
+        const std::string& what = words[0];
+        if (words.size() != 4) return Fail("expected " + what + " KEY int|float|string VALUE");
         const std::string& kind = words[2];
         const std::string& text = words[3];
         PrefsAccess::Entry entry{words[1], {}};
@@ -97,10 +100,9 @@ private:
         else if (kind == "string")
             entry.value = text;
         else
-            return Fail(
-                "expected pref KEY int|float|string VALUE with a VALUE of that kind (floats "
-                "finite)");
-        recording_.prefs.push_back(std::move(entry));
+            return Fail("expected " + what +
+                        " KEY int|float|string VALUE with a VALUE of that kind (floats finite)");
+        into.push_back(std::move(entry));
         return std::nullopt;
     }
 

@@ -25,6 +25,8 @@ struct ReplayRecording {
     std::string scene;
     /// The stored preferences at the start.
     std::vector<PrefsAccess::Entry> prefs;
+    /// The comfort settings at the start: some change what the input means (a toggled run).
+    std::vector<PrefsAccess::Entry> settings;
     std::vector<ReplayEvent> events;
     /// Frames the run lasted.
     std::int64_t totalFrames = 0;

@@ -17,14 +17,14 @@ std::string Shortest(T value) {
     return std::string(buffer.data(), result.ptr);
 }
 
-std::string PrefLine(const PrefsAccess::Entry& entry) {
-    const std::string key = ScriptLineParser::Quote(entry.key);
-    if (const auto* i = std::get_if<int>(&entry.value))
-        return "pref " + key + " int " + std::to_string(*i);
+/// `what` is "pref" or "setting".
+std::string EntryLine(const std::string& what, const PrefsAccess::Entry& entry) {
+    const std::string key = what + " " + ScriptLineParser::Quote(entry.key);
+    if (const auto* i = std::get_if<int>(&entry.value)) return key + " int " + std::to_string(*i);
     if (const auto* f = std::get_if<float>(&entry.value))
-        return "pref " + key + " float " + ReplayWriter::ExactNumber(*f);
+        return key + " float " + ReplayWriter::ExactNumber(*f);
     if (const auto* s = std::get_if<std::string>(&entry.value)) {
-        return "pref " + key + " string " + ScriptLineParser::Quote(*s);
+        return key + " string " + ScriptLineParser::Quote(*s);
     }
     return {};
 }
@@ -44,7 +44,11 @@ ReplayWriter::ReplayWriter(std::ostream& out, const ReplayRecording& start) : ou
     out_ << "dt " << ExactNumber(start.dt) << '\n';
     out_ << "scene " << ScriptLineParser::Quote(start.scene) << '\n';
     for (const PrefsAccess::Entry& entry : start.prefs) {
-        const std::string line = PrefLine(entry);
+        const std::string line = EntryLine("pref", entry);
+        if (!line.empty()) out_ << line << '\n';
+    }
+    for (const PrefsAccess::Entry& entry : start.settings) {
+        const std::string line = EntryLine("setting", entry);
         if (!line.empty()) out_ << line << '\n';
     }
     out_.flush();

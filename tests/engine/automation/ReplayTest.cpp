@@ -24,6 +24,7 @@ ReplayRecording Sample() {
     r.scene = "School";
     r.prefs = {
         {"HighBooks", 4}, {"MouseSensitivity", 0.1f}, {"Name \"x\"", std::string("two words\n")}};
+    r.settings = {{"RunToggle", 1}, {"FieldOfView", 72.5f}};
     r.events = {{1, ScriptCommand{0, "hold", {"Look Behind"}}},
                 {1, ScriptCommand{0, "axis", {"Mouse X", "0.123456789"}}},
                 {4, ScriptCommand{0, "type", {"#7 \"a\""}}},
@@ -52,6 +53,11 @@ TEST(Replay, ARecordingReadsBackExactly) {
     for (std::size_t i = 0; i < back.prefs.size(); ++i) {
         EXPECT_EQ(back.prefs[i].key, sample.prefs[i].key);
         EXPECT_EQ(back.prefs[i].value, sample.prefs[i].value) << back.prefs[i].key;
+    }
+    ASSERT_EQ(back.settings.size(), sample.settings.size());
+    for (std::size_t i = 0; i < back.settings.size(); ++i) {
+        EXPECT_EQ(back.settings[i].key, sample.settings[i].key);
+        EXPECT_EQ(back.settings[i].value, sample.settings[i].value) << back.settings[i].key;
     }
     ASSERT_EQ(back.events.size(), sample.events.size());
     for (std::size_t i = 0; i < back.events.size(); ++i) {
@@ -87,6 +93,7 @@ TEST(Replay, BadRecordingsNameTheirLine) {
         {"chalkdust-replay 1\ndt 0\n", 2, "expected dt SECONDS, above 0"},
         {"chalkdust-replay 1\nseed 1\n", 2, "expected the seed and dt lines"},
         {start + "pref Rumble int 0.5\n", 4, "with a VALUE of that kind"},
+        {start + "setting RunToggle 1\n", 4, "expected setting KEY int|float|string"},
         {start + "@0 press Fire1\n", 4, "a frame from 1"},
         {start + "@3 press Fire1\n@2 press Fire1\n", 5, "expected frames in order"},
         {start + "@3 press\n", 4, "expected press NAME"},
