@@ -15,16 +15,14 @@ namespace {
 
 /// The characters whose touch holds the player, and how far it reaches from their centre to the
 /// bot's: their touch volume and the bot's own body of 1 [units]. The bully only stands in the
-/// way and the path finds another; the spell is stepped off its line elsewhere.
+/// way and the path finds another; the spell is stepped off its line elsewhere, and so is Zurud
+/// Uduve, which drives at 30 at a player it sees: no step chosen ahead keeps out of its way.
 constexpr std::array<std::pair<std::string_view, float>, 4> kReaches{{
     {"Reduzu", 3.0f},
     {"TestAgent", 3.0f},
     {"Vureruvi", 3.0f},
     {"Dizez Ezodu", 4.0f},
 }};
-/// Zurud Uduve drives at a player it sees faster than any step takes the bot out of its way:
-/// it is followed, for the scissors, and stepped aside from elsewhere.
-constexpr std::string_view kZurudUduve = "1ro Vizur";
 /// How far ahead a step is judged: long enough to see a roamer at 12 coming down a hall, short
 /// enough that its straight course still holds [s].
 constexpr float kHorizon = 2.0f;
@@ -69,7 +67,7 @@ float Avoidance::Reach(std::string_view name) {
 
 void Avoidance::Track(const Percept& p, double now) {
     for (const Sighting& s : p.seen) {
-        if (Reach(s.name) <= 0.0f && s.name != kZurudUduve) continue;
+        if (Reach(s.name) <= 0.0f) continue;
         Tracked& t = tracked_[s.name];
         if (now - t.when > kSightingGap) {
             // Seen again after a while: its old course says nothing of its new one.
@@ -96,25 +94,13 @@ std::optional<engine::Vec3> Avoidance::Predict(std::string_view name, double now
     return t.at + t.velocity * static_cast<float>(now - t.when + ahead);
 }
 
-bool Avoidance::Coming(std::string_view name, engine::Vec3 at, float range, float speed,
-                       double now) const {
-    const auto found = tracked_.find(name);
-    if (found == tracked_.end() || now - found->second.when > kSightingGap) return false;
-    const Tracked& t = found->second;
-    const engine::Vec3 toward = Flat(at - t.at);
-    const float distance = glm::length(toward);
-    if (distance > range) return false;
-    return distance < 1e-3f || glm::dot(t.velocity, toward / distance) > speed;
-}
-
 float Avoidance::Clearance(engine::Vec3 at, engine::Vec3 velocity, float room, double now) const {
     const float speed = glm::length(Flat(velocity));
     const engine::Vec3 direction = speed > 0.0f ? Flat(velocity) / speed : engine::Vec3{0.0f};
     float least = 1e9f;
     for (const auto& [name, t] : tracked_) {
         const float reach = Reach(name);
-        if (reach <= 0.0f || now - t.when > kTrackMemory || FlatDistance(at, t.at) > kConsidered)
-            continue;
+        if (now - t.when > kTrackMemory || FlatDistance(at, t.at) > kConsidered) continue;
         for (float ahead = 0.0f; ahead <= kHorizon + 1e-3f; ahead += kTick) {
             const engine::Vec3 self = at + direction * std::min(speed * ahead, room);
             const engine::Vec3 them = t.at + t.velocity * static_cast<float>(now - t.when + ahead);
@@ -164,8 +150,8 @@ std::optional<Avoidance::Move> Avoidance::Evade(engine::Vec3 at, engine::Vec3 wa
     }
     // Who it keeps away from: the one foreseen nearest.
     float nearest = 1e9f;
-    for (const auto& [name, t] : tracked_) {
-        if (Reach(name) <= 0.0f) continue;
+    for (const auto& entry : tracked_) {
+        const std::string& name = entry.first;
         const auto there = Predict(name, now, 0.0f);
         if (!there || FlatDistance(at, *there) >= nearest) continue;
         nearest = FlatDistance(at, *there);

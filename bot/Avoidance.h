@@ -38,8 +38,6 @@ public:
     void Forget(std::string_view name) { tracked_.erase(std::string(name)); }
     /// Where the character will be `ahead` seconds after `now`; none when not seen lately.
     std::optional<engine::Vec3> Predict(std::string_view name, double now, float ahead) const;
-    /// The character, seen just now within `range` of `at`, comes at it faster than `speed`.
-    bool Coming(std::string_view name, engine::Vec3 at, float range, float speed, double now) const;
     /// The least room the bot keeps beyond every character's reach walking from `at` at
     /// `velocity` (stopping at walls after `room`) over the next seconds [units; below zero it
     /// is touched].

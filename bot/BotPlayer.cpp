@@ -102,10 +102,6 @@ constexpr float kPrincipalEye = 2.0f;
 constexpr float kCloseCall = 15.0f;
 /// The running teacher after the bot closer than this makes it run [units].
 constexpr float kTeacherNear = 60.0f;
-/// Zurud Uduve coming at the bot closer than this and faster than that is driving at it: the
-/// scissors stop it from any distance, but a far one may still turn away [units, units/s].
-constexpr float kScissorsRange = 30.0f;
-constexpr float kDriveSpeed = 18.0f;
 /// Moved faster than a run with Zurud Uduve this close, the bot is in its hug [units/s, units].
 constexpr float kCarriedSpeed = 20.0f;
 constexpr float kHugSide = 6.0f;
@@ -343,7 +339,12 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         return;
     }
     if (UsesInPlace() && FlatDistance(at, goal_.where) < kUseDistance) {
-        UseThing(p, at);
+        // Standing to use it is a step too: someone coming is let pass first.
+        if (Evade(p, at, at)) {
+            useStarted_ = -1.0;
+        } else {
+            UseThing(p, at);
+        }
     } else {
         useStarted_ = -1.0;
         Walk(p, at);
@@ -772,11 +773,11 @@ bool BotPlayer::CutZurudUduveLoose(const Percept& p, engine::Vec3 at, double dt)
     if (std::find(slots_.begin(), slots_.end(), kScissors) == slots_.end()) return false;
     const Sighting* zurud = p.Seen(kZurudUduve);
     if (zurud == nullptr) return false;
-    // Carried faster than a run with it at the bot's side, the bot is in its hug.
+    // Carried faster than a run with it at the bot's side, the bot is in its hug. Only then:
+    // one driving at the bot may still turn away, and the scissors also cut the rope.
     const bool hugged = dt > 0.0 && zurud->distance < kHugSide &&
                         FlatDistance(at, lastPosition_) > kCarriedSpeed * dt;
-    if (!hugged && !avoidance_.Coming(kZurudUduve, at, kScissorsRange, kDriveSpeed, Now()))
-        return false;
+    if (!hugged) return false;
     controls_.Forward(0.0f);
     controls_.Strafe(0.0f);
     Face(p, at, zurud->position);

@@ -76,7 +76,7 @@ private:
     /// Steps out of the way of a character that would hold it, walking toward `corner`; false
     /// when its own way is clear.
     bool Evade(const Percept& p, engine::Vec3 at, engine::Vec3 corner);
-    /// Turns to Zurud Uduve driving at it, or hugging it, and uses the scissors on it, when it
+    /// Turns to Zurud Uduve hugging it and uses the scissors on it, when it
     /// carries them; false when there is nothing to cut loose.
     bool CutZurudUduveLoose(const Percept& p, engine::Vec3 at, double dt);
     /// Steps off the line of a spell it hears thrown; 0 when none comes.

@@ -122,26 +122,5 @@ TEST(Avoidance, StepsOutOfReachOnlyWhenItsOwnStepMeetsSomeone) {
     }
 }
 
-TEST(Avoidance, TellsZurudUduveDrivingAtTheBotFromOnePassingBy) {
-    const engine::Vec3 bot{0.0f, 0.0f, 5.0f};
-    struct Case {
-        const char* what;
-        engine::Vec3 velocity;
-        engine::Vec3 at;
-        bool coming;
-    };
-    const std::vector<Case> cases{
-        {"driving at it", {-30.0f, 0.0f, 0.0f}, {20.0f, 0.0f, 5.0f}, true},
-        {"roaming across the hall ahead", {0.0f, 0.0f, 12.0f}, {20.0f, 0.0f, 5.0f}, false},
-        {"driving off", {30.0f, 0.0f, 0.0f}, {20.0f, 0.0f, 5.0f}, false},
-        {"driving at it from far off", {-30.0f, 0.0f, 0.0f}, {60.0f, 0.0f, 5.0f}, false},
-    };
-    for (const Case& c : cases) {
-        Avoidance avoidance;
-        Watch(avoidance, {{"1ro Vizur", c.at - c.velocity, c.velocity}}, 1.0, 0.3);
-        EXPECT_EQ(avoidance.Coming("1ro Vizur", bot, 30.0f, 18.0f, 1.0), c.coming) << c.what;
-    }
-}
-
 }  // namespace
 }  // namespace bot
