@@ -16,11 +16,12 @@ namespace {
 /// The characters whose touch holds the player, and how far it reaches from their centre to the
 /// bot's: their touch volume and the bot's own body of 1 [units]. The bully only stands in the
 /// way and the path finds another; the spell is stepped off its line elsewhere, and so is Zurud
-/// Uduve, which drives at 30 at a player it sees: no step chosen ahead keeps out of its way.
-constexpr std::array<std::pair<std::string_view, float>, 4> kReaches{{
+/// Uduve, which drives at 30 at a player it sees. Vureruvi runs at 20 at a player it sees
+/// within 80: no step chosen ahead keeps out of the way of either, and stepping about only
+/// loses time to the teacher.
+constexpr std::array<std::pair<std::string_view, float>, 3> kReaches{{
     {"Reduzu", 3.0f},
     {"TestAgent", 3.0f},
-    {"Vureruvi", 3.0f},
     {"Dizez Ezodu", 4.0f},
 }};
 /// How far ahead a step is judged: long enough to see a roamer at 12 coming down a hall, short
