@@ -709,7 +709,9 @@ void BotPlayer::Walk(const Percept& p, engine::Vec3 at) {
         Say("reached exit " + goal_.name + " (" + std::to_string(exitsReached_) + " of 3)");
         replanAt_ = 0.0;
     }
-    if (fromThrow == 0.0f && Evade(p, at, *corner)) return;
+    // Off a spell's line the bot keeps stepping across it: a roamer waits.
+    const bool offTheLine = Now() < offTheLineUntil_;
+    if (!offTheLine && Evade(p, at, *corner)) return;
     // A closed classroom door in the way to the next corner: open it as a person does,
     // looking at it. A door beyond the corner is none of the walk's business.
     const bool inTheWay = p.centreDistance < FlatDistance(at, *corner) + 1.0f;
@@ -815,6 +817,7 @@ float BotPlayer::DodgeThrow(const Percept& p, engine::Vec3 at) {
     if (std::abs(side) < 0.5f) return 0.0f;
     dodge_ = side > 0.0f ? 1.0f : -1.0f;
     dodgeUntil_ = Now() + distance / kSpellSpeed + kDodgeExtra;
+    offTheLineUntil_ = dodgeUntil_;
     Say("step aside from the magic student's throw " + engine::NumberText(std::round(distance)) +
         " away");
     return dodge_;

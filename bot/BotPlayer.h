@@ -150,6 +150,8 @@ private:
     bool evading_ = false;
     double dodgeUntil_ = 0.0;
     double dodgeAgain_ = 0.0;
+    /// Until when the bot steps off the line of a spell thrown [s of game time].
+    double offTheLineUntil_ = -1.0;
     /// When the last throw the bot stepped aside from was heard [s of game time].
     double throwHeard_ = -1e9;
     /// How far the things it steps aside from were in the frame before (0: not in sight).
