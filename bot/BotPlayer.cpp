@@ -54,6 +54,7 @@ constexpr std::array<std::string_view, 3> kNearExits{"NearExit_1", "NearExit_2",
 /// The items worth a detour, by their pickups' names and the names the HUD gives them: the
 /// scissors cut the rope, the bar doubles the stamina for the last run.
 constexpr std::string_view kBar = "Energy flavored Duder Bar";
+constexpr std::string_view kScissors = "Safety Scissors";
 /// `bonus` is what the item is worth in units of walking, against the nearest notebook.
 struct WantedItem {
     std::string_view pickup;
@@ -61,7 +62,7 @@ struct WantedItem {
     float bonus = 0.0f;
 };
 constexpr std::array<WantedItem, 2> kWantedItems{{
-    {"Pickup_SafetyScissors", "Safety Scissors", 120.0f},
+    {"Pickup_SafetyScissors", kScissors, 120.0f},
     {"Pickup_EnergyFlavoredDuderBar", kBar, 30.0f},
 }};
 
@@ -101,6 +102,14 @@ constexpr float kPrincipalEye = 2.0f;
 constexpr float kCloseCall = 15.0f;
 /// The running teacher after the bot closer than this makes it run [units].
 constexpr float kTeacherNear = 60.0f;
+/// Moved faster than a run with Zurud Uduve this close, the bot is in its hug [units/s, units].
+constexpr float kCarriedSpeed = 20.0f;
+constexpr float kHugSide = 6.0f;
+/// The player's body: how far from a wall its centre stops [units].
+constexpr float kBodyRadius = 1.2f;
+/// How far below the eye the bot measures the room to walk: under the lintels, over the
+/// floor's clutter [units].
+constexpr float kRoomBelowEye = 1.0f;
 /// Stamina spent and regained per second [per s].
 constexpr double kStaminaRate = 10.0;
 
@@ -274,6 +283,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
     }
     const engine::Vec3 at = self.transform().position();
     Remember(p);
+    avoidance_.Track(p, Now());
     ReadCounters(p);
     if (AnswerOpenTask(p)) return;
     if (const std::string* count = p.Text("JumpCount")) {
@@ -281,7 +291,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         controls_.Turn(0.0f, sensitivity_);
         controls_.Hold("Run", false);
         if (!rope_.active()) {
-            if (UseItem("Safety Scissors")) {
+            if (UseItem(kScissors)) {
                 Say("cut the rope with the scissors");
                 rope_.Step(*count, Now());
                 return;
@@ -324,8 +334,17 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         return;
     }
     DecideRunning(p, at);
+    if (CutZurudUduveLoose(p, at, dt)) {
+        lastPosition_ = at;
+        return;
+    }
     if (UsesInPlace() && FlatDistance(at, goal_.where) < kUseDistance) {
-        UseThing(p, at);
+        // Standing to use it is a step too: someone coming is let pass first.
+        if (Evade(p, at, at)) {
+            useStarted_ = -1.0;
+        } else {
+            UseThing(p, at);
+        }
     } else {
         useStarted_ = -1.0;
         Walk(p, at);
@@ -690,6 +709,9 @@ void BotPlayer::Walk(const Percept& p, engine::Vec3 at) {
         Say("reached exit " + goal_.name + " (" + std::to_string(exitsReached_) + " of 3)");
         replanAt_ = 0.0;
     }
+    // Off a spell's line the bot keeps stepping across it: a roamer waits.
+    const bool offTheLine = Now() < offTheLineUntil_;
+    if (!offTheLine && Evade(p, at, *corner)) return;
     // A closed classroom door in the way to the next corner: open it as a person does,
     // looking at it. A door beyond the corner is none of the walk's business.
     const bool inTheWay = p.centreDistance < FlatDistance(at, *corner) + 1.0f;
@@ -707,6 +729,63 @@ bool BotPlayer::UseItem(std::string_view item) {
     steps_.push_back({BotStep::Kind::Press, std::to_string(index + 1)});
     steps_.push_back({BotStep::Kind::Press, "Use Item"});
     *slot = "";
+    return true;
+}
+
+bool BotPlayer::Evade(const Percept& p, engine::Vec3 at, engine::Vec3 corner) {
+    const engine::Vec3 toward{corner.x - at.x, 0.0f, corner.z - at.z};
+    const float length = glm::length(toward);
+    const engine::Vec3 want = length > 0.0f ? toward / length : engine::Vec3{0.0f};
+    const auto room = [&](engine::Vec3 from, engine::Vec3 direction, float limit) {
+        const engine::Vec3 origin{from.x, p.eye.y - kRoomBelowEye, from.z};
+        const auto hit =
+            context_.physics->Raycast(origin, direction, limit + kBodyRadius,
+                                      engine::kDefaultRaycastLayers, engine::QueryTriggers::Ignore);
+        return hit ? std::max(0.0f, hit->distance - kBodyRadius) : limit;
+    };
+    const bool canRun = stamina_ > 0.0 && !PrincipalMaySee(p, at);
+    const auto move = avoidance_.Evade(at, want, running_, canRun, Now(), room);
+    if (!move) {
+        // Past it: the way from here may differ from the one it left.
+        if (evading_) replanAt_ = 0.0;
+        evading_ = false;
+        return false;
+    }
+    if (!evading_) {
+        Say("keep away from " + Short(move->from) + " " +
+            engine::NumberText(std::round(FlatDistance(at, move->threat))) + " away");
+    }
+    evading_ = true;
+    // It watches the one it keeps away from, and steps relative to that view.
+    const float yaw = YawTowards(at, move->threat);
+    controls_.Turn(TurnBetween(p.yaw, yaw), sensitivity_);
+    const float heading = glm::radians(yaw);
+    const engine::Vec3 forward{std::sin(heading), 0.0f, std::cos(heading)};
+    const engine::Vec3 right{std::cos(heading), 0.0f, -std::sin(heading)};
+    controls_.Forward(glm::dot(move->direction, forward));
+    controls_.Strafe(glm::dot(move->direction, right));
+    if (move->run && !running_) {
+        running_ = true;
+        controls_.Hold("Run", true);
+    }
+    return true;
+}
+
+bool BotPlayer::CutZurudUduveLoose(const Percept& p, engine::Vec3 at, double dt) {
+    if (std::find(slots_.begin(), slots_.end(), kScissors) == slots_.end()) return false;
+    const Sighting* zurud = p.Seen(kZurudUduve);
+    if (zurud == nullptr) return false;
+    // Carried faster than a run with it at the bot's side, the bot is in its hug. Only then:
+    // one driving at the bot may still turn away, and the scissors also cut the rope.
+    const bool hugged = dt > 0.0 && zurud->distance < kHugSide &&
+                        FlatDistance(at, lastPosition_) > kCarriedSpeed * dt;
+    if (!hugged) return false;
+    controls_.Forward(0.0f);
+    controls_.Strafe(0.0f);
+    Face(p, at, zurud->position);
+    if (p.centreName == kZurudUduve && UseItem(kScissors))
+        Say("cut Zurud Uduve loose with the scissors " +
+            engine::NumberText(std::round(zurud->distance)) + " away");
     return true;
 }
 
@@ -738,6 +817,7 @@ float BotPlayer::DodgeThrow(const Percept& p, engine::Vec3 at) {
     if (std::abs(side) < 0.5f) return 0.0f;
     dodge_ = side > 0.0f ? 1.0f : -1.0f;
     dodgeUntil_ = Now() + distance / kSpellSpeed + kDodgeExtra;
+    offTheLineUntil_ = dodgeUntil_;
     Say("step aside from the magic student's throw " + engine::NumberText(std::round(distance)) +
         " away");
     return dodge_;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bot/Avoidance.h"
 #include "bot/BotStep.h"
 #include "bot/Controls.h"
 #include "bot/PathFollower.h"
@@ -72,6 +73,12 @@ private:
     bool UseItem(std::string_view item);
     /// Steps sideways round a character standing close ahead.
     float Sidestep(const Percept& p);
+    /// Steps out of the way of a character that would hold it, walking toward `corner`; false
+    /// when its own way is clear.
+    bool Evade(const Percept& p, engine::Vec3 at, engine::Vec3 corner);
+    /// Turns to Zurud Uduve hugging it and uses the scissors on it, when it
+    /// carries them; false when there is nothing to cut loose.
+    bool CutZurudUduveLoose(const Percept& p, engine::Vec3 at, double dt);
     /// Steps off the line of a spell it hears thrown; 0 when none comes.
     float DodgeThrow(const Percept& p, engine::Vec3 at);
     void DecideRunning(const Percept& p, engine::Vec3 at);
@@ -92,6 +99,7 @@ private:
     Controls controls_;
     PathFollower path_;
     RopeJumper rope_;
+    Avoidance avoidance_;
     std::deque<BotStep> steps_;
     std::string lastLine_;
 
@@ -138,8 +146,12 @@ private:
     double unstickUntil_ = 0.0;
     double lastFrameTime_ = 0.0;
     float dodge_ = 0.0f;
+    /// Stepping out of someone's way: the path is found again when it is past.
+    bool evading_ = false;
     double dodgeUntil_ = 0.0;
     double dodgeAgain_ = 0.0;
+    /// Until when the bot steps off the line of a spell thrown [s of game time].
+    double offTheLineUntil_ = -1.0;
     /// When the last throw the bot stepped aside from was heard [s of game time].
     double throwHeard_ = -1e9;
     /// How far the things it steps aside from were in the frame before (0: not in sight).
