@@ -462,6 +462,18 @@ bool BotPlayer::FirstRound() const {
     return mode_ == "story" && notebooks_ < game::rules::storyNotebooks;
 }
 
+bool BotPlayer::TeacherWriting(const Percept& p) const {
+    // Only the first six send it; the seventh sends it nowhere anyway.
+    if (!FirstRound() || notebooks_ + 1 >= game::rules::storyNotebooks) return false;
+    const double now = Now();
+    if (now < teacherAtPaper_ || now >= teacherFreeAt_) return false;
+    // Its steps stop while it writes: heard running, it is not there yet.
+    for (const Hearing& h : p.heard) {
+        if (h.source == kRunningTeacher) return false;
+    }
+    return true;
+}
+
 bool BotPlayer::TeacherGrading() const {
     return Now() < gradingUntil_;
 }
@@ -921,6 +933,12 @@ void BotPlayer::UseThing(const Percept& p, engine::Vec3 at) {
         }
     }
     Face(p, at, goal_.where);
+    if (goal_.kind == Goal::Kind::Notebook && TeacherWriting(p)) {
+        // Used now, the notebook would not send it away: wait the grading out.
+        Say("wait: the running teacher grades the last paper");
+        useStarted_ = Now();
+        return;
+    }
     const float turn = TurnBetween(p.yaw, YawTowards(at, goal_.where));
     if (std::abs(turn) < 3.0f && p.centreName == goal_.name && Now() >= pressAt_) {
         Say("use " + goal_.name);

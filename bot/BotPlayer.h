@@ -85,6 +85,9 @@ private:
     /// Story mode before the seventh notebook: the planner paces the bot against the running
     /// teacher, which follows the player wherever it goes.
     bool FirstRound() const;
+    /// The running teacher, as the bot reckons it, grades the last paper now: a notebook used
+    /// meanwhile would not send it away.
+    bool TeacherWriting(const Percept& p) const;
     /// The running teacher is on its way to the last paper or grading it.
     bool TeacherGrading() const;
     /// Who most likely ended the game.
