@@ -774,7 +774,9 @@ void BotPlayer::DecideRunning(const Percept& p, engine::Vec3 at) {
     const auto teacher = threats_.find(std::string(kRunningTeacher));
     const bool near = teacher != threats_.end() && Now() - teacher->second.when < kThreatMemory &&
                       FlatDistance(at, teacher->second.at) < kTeacherNear;
-    const bool hunted = notebooks_ > 0 && !TeacherGrading() && near;
+    // In the first round the reckoning says when it follows again, heard or not.
+    const bool reckoned = FirstRound() && Now() >= teacherFreeAt_;
+    const bool hunted = notebooks_ > 0 && !TeacherGrading() && (near || reckoned);
     // The principal punishes running it sees with detention, where the running teacher waits
     // at the door: walk in its sight unless a chaser is at the bot's heels.
     const bool closeCall = threat.has_value() && threat->first != kPrincipal &&
