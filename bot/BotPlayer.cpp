@@ -739,7 +739,8 @@ std::string BotPlayer::PlannedNotebook(engine::Vec3 at) {
         left.push_back(stop);
     }
     const auto plan = RoutePlanner::Plan(
-        at, left, pace, [this](engine::Vec3 from, engine::Vec3 to) { return WayLength(from, to); });
+        at, left, pace, [this](engine::Vec3 from, engine::Vec3 to) { return WayLength(from, to); },
+        goal_.kind == Goal::Kind::Notebook ? goal_.name : "");
     if (plan.order.empty()) return "";
     if (plan.order != plannedOrder_) {
         plannedOrder_ = plan.order;

@@ -35,6 +35,9 @@ constexpr float kFarFromOffice = 150.0f;
 constexpr float kSecondWeight = 1.0f;
 /// Along a way, the teacher's approach is looked at this often [units].
 constexpr float kHeadOnStep = 2.5f;
+/// What the notebook already walked to is worth over another first, so that two near-equal
+/// orders do not take turns as the bot walks [units of lead].
+constexpr float kKeepFirst = 10.0f;
 /// The principal's office.
 constexpr engine::Vec3 kOffice{15.0f, 0.0f, 172.0f};
 
@@ -132,7 +135,8 @@ float RoutePlanner::HeadOn(const std::vector<engine::Vec3>& corners, engine::Vec
 }
 
 RoutePlanner::Outcome RoutePlanner::Plan(engine::Vec3 at, const std::vector<Stop>& left,
-                                         const Teacher& teacher, const Distance& distance) {
+                                         const Teacher& teacher, const Distance& distance,
+                                         const std::string& walkingTo) {
     Outcome best;
     if (left.empty()) return best;
     const std::size_t n = left.size();
@@ -157,7 +161,7 @@ RoutePlanner::Outcome RoutePlanner::Plan(engine::Vec3 at, const std::vector<Stop
         const bool last = teacher.used + static_cast<int>(n) >= game::rules::storyNotebooks;
         Outcome o = Follow(legs, last ? fromOffice[order[n - 1]] : kFarFromOffice, teacher);
         o.closest = std::min(o.closest, left[order[0]].headOn);
-        o.score = Score(o);
+        o.score = Score(o) + (left[order[0]].name == walkingTo ? kKeepFirst : 0.0f);
         if (o.score > best.score) {
             o.order.clear();
             for (const std::size_t i : order) o.order.push_back(left[i].name);

@@ -51,9 +51,10 @@ public:
     /// The length of the way between two places [units].
     using Distance = std::function<float(engine::Vec3, engine::Vec3)>;
 
-    /// The best order from `at` through every one of `left`; empty when none is left.
+    /// The best order from `at` through every one of `left`; empty when none is left. An order
+    /// that starts with `walkingTo`, the notebook the bot already walks to, keeps an edge.
     static Outcome Plan(engine::Vec3 at, const std::vector<Stop>& left, const Teacher& teacher,
-                        const Distance& distance);
+                        const Distance& distance, const std::string& walkingTo = "");
     /// How the order `left` (as given) plays out from `at`, over the distances `legs`
     /// (`legs[0]` from `at` to the first, `legs[i]` from the i-th to the next) and
     /// `fromOffice` from the last one to the office.
