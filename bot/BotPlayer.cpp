@@ -21,6 +21,8 @@ namespace {
 
 // The school's names a player learns: the characters by sight and voice, the places by walking.
 constexpr std::string_view kRunningTeacher = "ObrikRunning";
+/// The teacher that hunts by ear: it calls the others, and neither catches nor holds.
+constexpr std::string_view kHearingTeacher = "Obrik";
 constexpr std::string_view kPrincipal = "Rizadorer ad uda Rizaz";
 constexpr std::string_view kVureruvi = "Vureruvi";
 constexpr std::string_view kZurudUduve = "1ro Vizur";
@@ -201,7 +203,7 @@ std::string BotPlayer::Catcher() const {
         if (Chaser(name) && d < nearest) {
             nearest = d;
             who = Short(name);
-        } else if (!Chaser(name) && d < nearestHolder) {
+        } else if (!Chaser(name) && name != kHearingTeacher && d < nearestHolder) {
             nearestHolder = d;
             holder = Short(name);
         }
