@@ -21,6 +21,7 @@ namespace {
 
 // The school's names a player learns: the characters by sight and voice, the places by walking.
 constexpr std::string_view kRunningTeacher = "ObrikRunning";
+/// The teacher that hunts by ear: it calls the others, and neither catches nor holds.
 constexpr std::string_view kHearingTeacher = "Obrik";
 constexpr std::string_view kPrincipal = "Rizadorer ad uda Rizaz";
 constexpr std::string_view kVureruvi = "Vureruvi";
@@ -112,6 +113,30 @@ constexpr float kBodyRadius = 1.2f;
 constexpr float kRoomBelowEye = 1.0f;
 /// Stamina spent and regained per second [per s].
 constexpr double kStaminaRate = 10.0;
+/// Where the running teacher comes from when it first runs after the player, as a player
+/// hears it the first time.
+constexpr engine::Vec3 kTeacherStart{65.0f, 0.0f, 145.0f};
+/// The running teacher's pace to a paper, before the first and what each paper adds, and how
+/// long it grades one [units/s, s].
+constexpr float kTeacherToPaper = 20.0f;
+constexpr float kTeacherFirstPace = 8.0f;
+constexpr float kTeacherPaceUp = 1.0f;
+constexpr double kGradingSeconds = 2.0;
+/// The player's walk and run [units/s].
+constexpr float kWalkSpeed = 10.0f;
+constexpr float kRunSpeed = 16.0f;
+/// Heard this recently, the running teacher is where it was heard [s].
+constexpr double kFreshHearing = 1.0;
+/// Farther than this its steps are not heard: unheard, it is at least this far [units].
+constexpr float kTeacherEarshot = 90.0f;
+/// Nearer than this behind, the reckoning of an unheard teacher is wrong: it would have
+/// caught the bot [units].
+constexpr float kNearestReckoned = 10.0f;
+/// A way the mesh does not find (a closed door) is about this much longer than the straight
+/// line.
+constexpr float kDetour = 1.5f;
+/// What a notebook off the plan costs over the planned one [units of walking].
+constexpr float kOffPlan = 150.0f;
 
 /// The yaw that looks from `from` to `to` [degrees; 0 along +z, 90 along +x].
 float YawTowards(engine::Vec3 from, engine::Vec3 to) {
@@ -187,7 +212,7 @@ std::string BotPlayer::Catcher() const {
         if (Chaser(name) && d < nearest) {
             nearest = d;
             who = Short(name);
-        } else if (!Chaser(name) && d < nearestHolder) {
+        } else if (!Chaser(name) && name != kHearingTeacher && d < nearestHolder) {
             nearestHolder = d;
             holder = Short(name);
         }
@@ -386,6 +411,8 @@ void BotPlayer::ReadCounters(const Percept& p) {
         // Sent to grade it, the running teacher leaves the player alone a while.
         if ((mode_ == "endless" || notebooks_ < game::rules::storyNotebooks) && schoolWorks_ == 0) {
             gradingUntil_ = Now() + kLongestGrading;
+            if (const engine::GameObject* used = context_.world.Find(pressedNotebook_))
+                SendTeacher(used->transform().position());
         }
         // A second round's notebook opens no task: the count alone says it was used.
         (w && schoolWorks_ > 0 ? usedSecond_ : usedFirst_).insert(pressedNotebook_);
@@ -412,8 +439,8 @@ float BotPlayer::Margin(const std::string& name) {
 }
 
 bool BotPlayer::Chaser(const std::string& name) {
-    return name == kRunningTeacher || name == kHearingTeacher || name == kPrincipal ||
-           name == kVureruvi;
+    // The hearing teacher only calls the others with its noise: its touch does nothing.
+    return name == kRunningTeacher || name == kPrincipal || name == kVureruvi;
 }
 
 void BotPlayer::Remember(const Percept& p) {
@@ -445,10 +472,27 @@ void BotPlayer::Remember(const Percept& p) {
         if (TeacherGrading() && h.source.starts_with("Notebook_") &&
             h.clip.starts_with("snd_grade")) {
             gradingUntil_ = Now();
+            teacherFreeAt_ = std::min(teacherFreeAt_, Now());
             Say("the running teacher has graded " + h.source.substr(0, h.source.rfind('_')) +
                 ": it comes");
         }
     }
+}
+
+bool BotPlayer::FirstRound() const {
+    return mode_ == "story" && notebooks_ < game::rules::storyNotebooks;
+}
+
+bool BotPlayer::TeacherWriting(const Percept& p) const {
+    // Only the first six send it; the seventh sends it nowhere anyway.
+    if (!FirstRound() || notebooks_ + 1 >= game::rules::storyNotebooks) return false;
+    const double now = Now();
+    if (now < teacherAtPaper_ || now >= teacherFreeAt_) return false;
+    // Its steps stop while it writes: heard running, it is not there yet.
+    for (const Hearing& h : p.heard) {
+        if (h.source == kRunningTeacher) return false;
+    }
+    return true;
 }
 
 bool BotPlayer::TeacherGrading() const {
@@ -514,7 +558,7 @@ float BotPlayer::ThreatCost(const std::vector<engine::Vec3>& corners) const {
     float cost = 0.0f;
     for (const auto& [name, t] : threats_) {
         if (Now() - t.when > kThreatMemory) continue;
-        if (name == kRunningTeacher && TeacherGrading()) continue;
+        if (name == kRunningTeacher && (TeacherGrading() || FirstRound())) continue;
         // Only the first stretch matters: by the time the bot is further on, the threat is too.
         float walked = 0.0f;
         for (std::size_t i = 1; i < corners.size() && walked < 60.0f; ++i) {
@@ -547,12 +591,15 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
         usedFirst_.clear();
         goals = Candidates();
     }
-    // When every way passes someone, a hall point with a clear way is the place to be.
-    for (int i = 0; i < kHallPoints; ++i) {
+    // When every way passes someone, a hall point with a clear way is the place to be; not
+    // while the running teacher follows the bot wherever it waits and only a notebook sends it
+    // away.
+    for (int i = 0; i < kHallPoints && !FirstRound(); ++i) {
         const std::string name = "WanderPoint_" + std::to_string(i);
         if (const engine::GameObject* point = context_.world.Find(name))
             goals.push_back({Goal::Kind::Refuge, name, point->transform().position()});
     }
+    const std::string planned = PlannedNotebook(at);
     Goal best;
     std::vector<engine::Vec3> bestPath;
     float bestCost = 1e9f;
@@ -583,8 +630,11 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
         // A refuge is only worth it when it is clear and the goals are not.
         if (g.kind == Goal::Kind::Refuge && (threat > 0.0f || FlatDistance(at, g.where) < 15.0f))
             continue;
+        const bool offPlan =
+            !planned.empty() && g.kind == Goal::Kind::Notebook && g.name != planned;
         const float cost = PathFollower::Length(corners) + threat - bonus - keep +
-                           (g.kind == Goal::Kind::Refuge ? kRefugeCost : 0.0f);
+                           (g.kind == Goal::Kind::Refuge ? kRefugeCost : 0.0f) +
+                           (offPlan ? kOffPlan : 0.0f);
         if (cost < bestCost) {
             bestCost = cost;
             best = g;
@@ -633,6 +683,96 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
     Say(line + (why.empty() ? "" : " (" + why + ")"));
 }
 
+float BotPlayer::WayLength(engine::Vec3 from, engine::Vec3 to) const {
+    const auto corners = path_.Find(from, to);
+    if (corners.empty() || FlatDistance(corners.back(), to) > 8.0f)
+        return FlatDistance(from, to) * kDetour;
+    return PathFollower::Length(corners);
+}
+
+void BotPlayer::SendTeacher(engine::Vec3 where) {
+    const double now = Now();
+    float away = kTeacherEarshot;
+    if (now < teacherAtPaper_) {
+        // Still on its way to the last paper: it turns to the new one from there.
+        away = static_cast<float>(teacherAtPaper_ - now) * kTeacherToPaper +
+               WayLength(lastPaper_, where);
+    } else if (now < teacherFreeAt_) {
+        // Grading the last paper: this one does not send it.
+        return;
+    } else if (const auto teacher = threats_.find(std::string(kRunningTeacher));
+               teacher != threats_.end() && now - teacher->second.when < kFreshHearing) {
+        away = FlatDistance(teacher->second.at, where);
+    }
+    teacherAtPaper_ = now + away / kTeacherToPaper;
+    teacherFreeAt_ = teacherAtPaper_ + kGradingSeconds;
+    lastPaper_ = where;
+    ++sends_;
+}
+
+RoutePlanner::Teacher BotPlayer::TeacherPace(engine::Vec3 at) const {
+    RoutePlanner::Teacher t;
+    t.used = notebooks_;
+    t.sends = sends_;
+    const double now = Now();
+    if (now < teacherFreeAt_) {
+        t.lead = static_cast<float>(teacherFreeAt_ - now);
+        t.toPaper = static_cast<float>(std::max(0.0, teacherAtPaper_ - now));
+        t.behind = WayLength(lastPaper_, at);
+        return t;
+    }
+    if (const auto teacher = threats_.find(std::string(kRunningTeacher));
+        teacher != threats_.end() && now - teacher->second.when < kFreshHearing) {
+        t.behind = WayLength(teacher->second.at, at);
+        return t;
+    }
+    // Unheard: reckoned from where it set off after the bot, at its pace since.
+    const bool first = notebooks_ == 0;
+    const engine::Vec3 from = first ? kTeacherStart : lastPaper_;
+    const double since = now - (first ? schoolStart_ : teacherFreeAt_);
+    const float pace = kTeacherFirstPace + kTeacherPaceUp * static_cast<float>(sends_);
+    t.behind = std::max(kNearestReckoned, WayLength(from, at) - pace * static_cast<float>(since));
+    return t;
+}
+
+std::string BotPlayer::PlannedNotebook(engine::Vec3 at) {
+    if (!FirstRound()) return "";
+    const RoutePlanner::Teacher pace = TeacherPace(at);
+    // Where the teacher is, or will set off from, tells which ways lead back to it.
+    std::optional<engine::Vec3> teacherAt;
+    if (Now() < teacherFreeAt_) {
+        teacherAt = lastPaper_;
+    } else if (const auto teacher = threats_.find(std::string(kRunningTeacher));
+               notebooks_ > 0 && teacher != threats_.end() &&
+               Now() - teacher->second.when < kThreatMemory) {
+        teacherAt = teacher->second.at;
+    }
+    const float speed = stamina_ > 0.0 ? kRunSpeed : kWalkSpeed;
+    const float teacherPace = kTeacherFirstPace + kTeacherPaceUp * static_cast<float>(sends_);
+    std::vector<RoutePlanner::Stop> left;
+    for (const Goal& g : Candidates()) {
+        if (g.kind != Goal::Kind::Notebook) continue;
+        RoutePlanner::Stop stop{g.name, g.where};
+        if (teacherAt) {
+            stop.headOn = RoutePlanner::HeadOn(path_.Find(at, g.where), *teacherAt, pace.lead,
+                                               teacherPace, speed);
+        }
+        left.push_back(stop);
+    }
+    const auto plan = RoutePlanner::Plan(
+        at, left, pace, [this](engine::Vec3 from, engine::Vec3 to) { return WayLength(from, to); },
+        goal_.kind == Goal::Kind::Notebook ? goal_.name : "");
+    if (plan.order.empty()) return "";
+    if (plan.order != plannedOrder_) {
+        plannedOrder_ = plan.order;
+        std::string line = "plan";
+        for (const std::string& name : plan.order) line += " " + name.substr(name.find('_') + 1);
+        Say(line + " (the teacher " + engine::NumberText(std::round(plan.closest)) +
+            " behind at the closest)");
+    }
+    return plan.order.front();
+}
+
 bool BotPlayer::PrincipalMaySee(const Percept& p, engine::Vec3 at) const {
     const auto principal = threats_.find(std::string(kPrincipal));
     if (principal == threats_.end() || Now() - principal->second.when > kPrincipalMemory)
@@ -656,7 +796,9 @@ void BotPlayer::DecideRunning(const Percept& p, engine::Vec3 at) {
     const auto teacher = threats_.find(std::string(kRunningTeacher));
     const bool near = teacher != threats_.end() && Now() - teacher->second.when < kThreatMemory &&
                       FlatDistance(at, teacher->second.at) < kTeacherNear;
-    const bool hunted = notebooks_ > 0 && !TeacherGrading() && near;
+    // In the first round the reckoning says when it follows again, heard or not.
+    const bool reckoned = FirstRound() && Now() >= teacherFreeAt_;
+    const bool hunted = notebooks_ > 0 && !TeacherGrading() && (near || reckoned);
     // The principal punishes running it sees with detention, where the running teacher waits
     // at the door: walk in its sight unless a chaser is at the bot's heels.
     const bool closeCall = threat.has_value() && threat->first != kPrincipal &&
@@ -876,6 +1018,12 @@ void BotPlayer::UseThing(const Percept& p, engine::Vec3 at) {
         }
     }
     Face(p, at, goal_.where);
+    if (goal_.kind == Goal::Kind::Notebook && TeacherWriting(p)) {
+        // Used now, the notebook would not send it away: wait the grading out.
+        Say("wait: the running teacher grades the last paper");
+        useStarted_ = Now();
+        return;
+    }
     const float turn = TurnBetween(p.yaw, YawTowards(at, goal_.where));
     if (std::abs(turn) < 3.0f && p.centreName == goal_.name && Now() >= pressAt_) {
         Say("use " + goal_.name);

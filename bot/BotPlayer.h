@@ -15,6 +15,7 @@
 #include "bot/PathFollower.h"
 #include "bot/Percept.h"
 #include "bot/RopeJumper.h"
+#include "bot/RoutePlanner.h"
 #include "bot/Senses.h"
 #include "engine/app/Autopilot.h"
 
@@ -88,10 +89,24 @@ private:
     void CheckStuck(engine::Vec3 at);
     void Face(const Percept& p, engine::Vec3 at, engine::Vec3 target);
     double Now() const;
+    /// Story mode before the seventh notebook: the planner paces the bot against the running
+    /// teacher, which follows the player wherever it goes.
+    bool FirstRound() const;
+    /// The running teacher, as the bot reckons it, grades the last paper now: a notebook used
+    /// meanwhile would not send it away.
+    bool TeacherWriting(const Percept& p) const;
     /// The running teacher is on its way to the last paper or grading it.
     bool TeacherGrading() const;
     /// Who most likely ended the game.
     std::string Catcher() const;
+    /// The notebook the first round's plan takes next ("" when none is planned).
+    std::string PlannedNotebook(engine::Vec3 at);
+    /// What the bot knows of the running teacher's pace, for the plan.
+    RoutePlanner::Teacher TeacherPace(engine::Vec3 at) const;
+    /// The length of the way between two places, as the mesh finds it [units].
+    float WayLength(engine::Vec3 from, engine::Vec3 to) const;
+    /// The running teacher is sent to the paper of the notebook just used at `where`.
+    void SendTeacher(engine::Vec3 where);
 
     engine::Context& context_;
     std::ostream& out_;
@@ -140,6 +155,14 @@ private:
     /// Until when the running teacher is busy with the last paper.
     double gradingUntil_ = -1e9;
     bool running_ = false;
+    /// The running teacher as the bot reckons it from the notebooks it used: when it reaches
+    /// the last paper and when it follows again [s of game time], where that paper is, and how
+    /// many papers sent it away.
+    double teacherAtPaper_ = -1e9;
+    double teacherFreeAt_ = -1e9;
+    engine::Vec3 lastPaper_{0.0f};
+    int sends_ = 0;
+    std::vector<std::string> plannedOrder_;
     engine::Vec3 lastPosition_{0.0f};
     double stuckSince_ = -1.0;
     int stuckCount_ = 0;
