@@ -6,6 +6,8 @@
 #include <glm/geometric.hpp>
 #include <regex>
 
+#include "bot/ChaseRace.h"
+#include "bot/EscapeRoute.h"
 #include "bot/FlatDistance.h"
 #include "bot/TaskAnswerer.h"
 #include "engine/core/Context.h"
@@ -54,16 +56,31 @@ constexpr std::array<std::string_view, 3> kNearExits{"NearExit_1", "NearExit_2",
 /// The items worth a detour, by their pickups' names and the names the HUD gives them: the
 /// scissors cut the rope, the bar doubles the stamina for the last run.
 constexpr std::string_view kBar = "Energy flavored Duder Bar";
-/// `bonus` is what the item is worth in units of walking, against the nearest notebook.
+/// The soda spray pushes a hunter it meets back along its flight: from the seventh notebook on
+/// it is worth a detour, to the pickup or, with the quarter, to the machine.
+constexpr std::string_view kZerur = "ZERUR";
+constexpr std::string_view kQuarter = "Quarter";
+constexpr std::string_view kZerurMachine = "ZERURMachine";
+/// `bonus` is what the item is worth in units of walking, against the nearest notebook;
+/// `chase`: only once the chase is on.
 struct WantedItem {
     std::string_view pickup;
     std::string_view name;
     float bonus = 0.0f;
+    bool chase = false;
 };
-constexpr std::array<WantedItem, 2> kWantedItems{{
+constexpr std::array<WantedItem, 3> kWantedItems{{
     {"Pickup_SafetyScissors", "Safety Scissors", 120.0f},
     {"Pickup_EnergyFlavoredDuderBar", kBar, 30.0f},
+    {"Pickup_ZERUR", kZerur, 60.0f, true},
 }};
+/// What the machine's soda is worth [units of walking].
+constexpr float kMachineBonus = 60.0f;
+/// An exit counts when the body stands in its trigger; the narrowest is 5 across, so the bot
+/// walks to within this of its centre [units].
+constexpr float kExitReach = 1.5f;
+/// A hunter seen this close down an open line is sprayed [units].
+constexpr float kSprayRange = 35.0f;
 
 /// Closer than this a notebook is used from where the bot stands [units]; the game's reach is
 /// 10, strictly.
@@ -91,16 +108,24 @@ constexpr float kRefugeCost = 120.0f;
 constexpr float kKeepGoal = 40.0f;
 /// A character closer than this in the way is stepped round [units].
 constexpr float kDodgeRange = 20.0f;
-/// How long the principal is remembered where it was last seen or heard [s].
-constexpr double kPrincipalMemory = 6.0;
-/// Closer than this the principal may see the bot whatever the walls say [units].
-constexpr float kPrincipalNear = 25.0f;
-/// The principal's eye above its feet [units].
-constexpr float kPrincipalEye = 2.0f;
-/// A chaser this close is run from, whoever watches [units].
-constexpr float kCloseCall = 15.0f;
 /// The running teacher after the bot closer than this makes it run [units].
 constexpr float kTeacherNear = 60.0f;
+/// Where the principal sleeps until the chase wakes it: a fixed place of the school.
+constexpr std::string_view kPrincipalBed = "PrincipalSleeping";
+/// How fast the woken principal hunts, as a player measures it [units/s].
+constexpr float kPrincipalHuntSpeed = 12.0f;
+/// The hunters' model is walked on at this interval [s].
+constexpr double kHunterStep = 0.25;
+/// The lead over the hunters a way should keep everywhere [s].
+constexpr float kLeadWanted = 2.0f;
+/// What each second of lead short of that costs [units of walking per s].
+constexpr float kLateCost = 100.0f;
+/// How long the bot stays at a notebook [s], and how far back its way the room's door is, which
+/// a hunter there shuts [units].
+constexpr float kNotebookStay = 1.0f;
+constexpr float kRoomDepth = 12.0f;
+/// How far a full stamina runs [units per point of stamina].
+constexpr float kRunPerStamina = 1.6f;
 /// Stamina spent and regained per second [per s].
 constexpr double kStaminaRate = 10.0;
 
@@ -157,7 +182,8 @@ BotPlayer::BotPlayer(const engine::AutopilotSetup& setup)
       out_(setup.out),
       senses_(setup.context),
       controls_(setup.context, setup.device),
-      path_(setup.context) {
+      path_(setup.context),
+      hunters_([this](engine::Vec3 from, engine::Vec3 to) { return path_.Find(from, to); }) {
     if (context_.prefs->HasKey("CurrentMode")) {
         const std::string mode = context_.prefs->GetString("CurrentMode");
         if (mode == "endless") mode_ = mode;
@@ -275,6 +301,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
     const engine::Vec3 at = self.transform().position();
     Remember(p);
     ReadCounters(p);
+    TrackHunters(at, dt);
     if (AnswerOpenTask(p)) return;
     if (const std::string* count = p.Text("JumpCount")) {
         controls_.Forward(0.0f);
@@ -323,7 +350,11 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         Say("eat the energy bar: stamina for the run to the exits");
         return;
     }
-    DecideRunning(p, at);
+    DecideRunning(at);
+    if (SprayHunter(p, at)) {
+        lastPosition_ = at;
+        return;
+    }
     if (UsesInPlace() && FlatDistance(at, goal_.where) < kUseDistance) {
         UseThing(p, at);
     } else {
@@ -362,6 +393,8 @@ void BotPlayer::ReadCounters(const Percept& p) {
     const auto w = CountIn(p, works);
     const bool counted = (n && *n > notebooks_) || (w && *w > schoolWorks_);
     if (n) notebooks_ = std::max(notebooks_, *n);
+    // Every schoolwork fills the stamina, however it was counted.
+    if (w && *w > schoolWorks_) stamina_ = std::max(stamina_, 100.0);
     if (w) schoolWorks_ = std::max(schoolWorks_, *w);
     if (counted && !pressedNotebook_.empty()) {
         // Sent to grade it, the running teacher leaves the player alone a while.
@@ -410,6 +443,7 @@ void BotPlayer::Remember(const Percept& p) {
             Say("see " + Short(s.name) + " at " + Place(s.position));
         t.at = s.position;
         t.when = Now();
+        if (s.name == kPrincipal || s.name == kRunningTeacher) hunters_.Place(s.name, s.position);
     }
     for (const Hearing& h : p.heard) {
         if (!Dangerous(h.source)) continue;
@@ -418,6 +452,8 @@ void BotPlayer::Remember(const Percept& p) {
             Say("hear " + Short(h.source) + " at " + Place(h.position));
         t.at = h.position;
         t.when = Now();
+        if (h.source == kPrincipal || h.source == kRunningTeacher)
+            hunters_.Place(h.source, h.position);
     }
     // The verdict sounds at the paper when the grading ends: from then on the teacher runs
     // after the player again.
@@ -430,6 +466,62 @@ void BotPlayer::Remember(const Percept& p) {
                 ": it comes");
         }
     }
+}
+
+void BotPlayer::TrackHunters(engine::Vec3 at, double dt) {
+    namespace rules = game::rules;
+    if (mode_ != "story" || notebooks_ < rules::storyNotebooks) return;
+    const std::string principal(kPrincipal);
+    const std::string teacher(kRunningTeacher);
+    if (!principalAwake_) {
+        // The seventh notebook wakes it in its office.
+        principalAwake_ = true;
+        if (const engine::GameObject* bed = context_.world.Find(kPrincipalBed))
+            hunters_.Place(principal, bed->transform().position());
+    }
+    // Each schoolwork speeds both up; the finale sends the teacher away and the principal on
+    // at its top speed.
+    const auto works = static_cast<float>(schoolWorks_);
+    if (schoolWorks_ >= rules::storyNotebooks) {
+        hunters_.Forget(teacher);
+        hunters_.SetSpeed(principal, rules::principalFinaleSpeed + rules::finaleSpeedUp);
+    } else {
+        hunters_.SetSpeed(principal, kPrincipalHuntSpeed + rules::finaleSpeedUp * works);
+        hunters_.SetSpeed(teacher, rules::runningTeacherChaseSpeed + rules::finaleSpeedUp * works);
+    }
+    huntersMoved_ += dt;
+    if (huntersMoved_ < kHunterStep) return;
+    hunters_.Advance(at, static_cast<float>(huntersMoved_));
+    huntersMoved_ = 0.0;
+}
+
+float BotPlayer::RaceCost(const Goal& goal, const std::vector<engine::Vec3>& corners) const {
+    const std::vector<HunterModel::Hunter> hunters = hunters_.Hunters();
+    if (hunters.empty()) return 0.0f;
+    ChaseRace::Pace pace;
+    pace.runSpeed = game::rules::restoredRunSpeed;
+    pace.walkSpeed = game::rules::restoredWalkSpeed;
+    pace.runFor = static_cast<float>(stamina_) * kRunPerStamina;
+    const bool room = goal.kind == Goal::Kind::Notebook;
+    const float lead = ChaseRace::Slack(
+        corners, pace, hunters, room ? kNotebookStay : 0.0f, room ? kRoomDepth : 0.0f,
+        [this](auto from, auto to) { return path_.Find(from, to); });
+    return kLateCost * std::max(0.0f, kLeadWanted - lead);
+}
+
+float BotPlayer::RestOfEscape(const Goal& exit, const std::vector<Goal>& goals) const {
+    std::vector<engine::Vec3> others;
+    for (const Goal& g : goals) {
+        if (g.kind == Goal::Kind::Exit && g.name != exit.name) others.push_back(g.where);
+    }
+    const engine::GameObject* out = context_.world.Find(kExitTrigger);
+    if (out == nullptr) return 0.0f;
+    return EscapeRoute::Rest(exit.where, others, out->transform().position(),
+                             [this](engine::Vec3 from, engine::Vec3 to) {
+                                 const auto way = path_.Find(from, to);
+                                 return way.empty() ? FlatDistance(from, to)
+                                                    : PathFollower::Length(way);
+                             });
 }
 
 bool BotPlayer::TeacherGrading() const {
@@ -474,11 +566,16 @@ std::vector<BotPlayer::Goal> BotPlayer::Candidates() const {
     for (const WantedItem& item : kWantedItems) {
         const engine::GameObject* pickup = context_.world.Find(item.pickup);
         if (!room || pickup == nullptr || picked_.contains(std::string(item.pickup))) continue;
+        if (item.chase && !second) continue;
         if (auto skip = skipUntil_.find(pickup->name);
             skip != skipUntil_.end() && Now() < skip->second)
             continue;
         goals.push_back({Goal::Kind::Pickup, pickup->name, pickup->transform().position()});
     }
+    const bool quarter = std::find(slots_.begin(), slots_.end(), kQuarter) != slots_.end();
+    if (const engine::GameObject* machine = context_.world.Find(kZerurMachine);
+        second && quarter && machine != nullptr && !picked_.contains(machine->name))
+        goals.push_back({Goal::Kind::Machine, machine->name, machine->transform().position()});
     for (engine::GameObject* object : context_.world.Objects()) {
         if (object->tag != "Notebook" || !object->activeInHierarchy()) continue;
         const std::set<std::string>& used = second ? usedSecond_ : usedFirst_;
@@ -528,8 +625,10 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
         usedFirst_.clear();
         goals = Candidates();
     }
-    // When every way passes someone, a hall point with a clear way is the place to be.
-    for (int i = 0; i < kHallPoints; ++i) {
+    // When every way passes someone, a hall point with a clear way is the place to be; but the
+    // chase's hunters come to any place, and a wait there only lets them close in.
+    const bool hunted = mode_ == "story" && notebooks_ >= game::rules::storyNotebooks;
+    for (int i = 0; i < (hunted ? 0 : kHallPoints); ++i) {
         const std::string name = "WanderPoint_" + std::to_string(i);
         if (const engine::GameObject* point = context_.world.Find(name))
             goals.push_back({Goal::Kind::Refuge, name, point->transform().position()});
@@ -558,14 +657,16 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
         for (const WantedItem& item : kWantedItems) {
             if (g.kind == Goal::Kind::Pickup && item.pickup == g.name) bonus = item.bonus;
         }
+        if (g.kind == Goal::Kind::Machine) bonus = kMachineBonus;
+        const float after = g.kind == Goal::Kind::Exit ? RestOfEscape(g, goals) : 0.0f;
         // The goal it walks to keeps an edge, so two near-equal ones do not take turns.
         const float keep = g.name == goal_.name ? kKeepGoal : 0.0f;
         const float threat = ThreatCost(corners);
         // A refuge is only worth it when it is clear and the goals are not.
         if (g.kind == Goal::Kind::Refuge && (threat > 0.0f || FlatDistance(at, g.where) < 15.0f))
             continue;
-        const float cost = PathFollower::Length(corners) + threat - bonus - keep +
-                           (g.kind == Goal::Kind::Refuge ? kRefugeCost : 0.0f);
+        const float cost = PathFollower::Length(corners) + after + threat + RaceCost(g, corners) -
+                           bonus - keep + (g.kind == Goal::Kind::Refuge ? kRefugeCost : 0.0f);
         if (cost < bestCost) {
             bestCost = cost;
             best = g;
@@ -595,6 +696,9 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
         case Goal::Kind::Notebook:
             line = "walk to " + goal_.name;
             break;
+        case Goal::Kind::Machine:
+            line = "walk to buy a soda at " + goal_.name;
+            break;
         case Goal::Kind::Pickup:
             line = "walk to pick up " + goal_.name;
             break;
@@ -614,20 +718,12 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
     Say(line + (why.empty() ? "" : " (" + why + ")"));
 }
 
-bool BotPlayer::PrincipalMaySee(const Percept& p, engine::Vec3 at) const {
-    const auto principal = threats_.find(std::string(kPrincipal));
-    if (principal == threats_.end() || Now() - principal->second.when > kPrincipalMemory)
-        return false;
-    const Threat& t = principal->second;
-    // It walks on while unseen: close by, it may have come round the corner already.
-    if (FlatDistance(at, t.at) < kPrincipalNear) return true;
-    return senses_.LineClear(t.at + engine::Vec3{0.0f, kPrincipalEye, 0.0f}, p.eye);
-}
-
-void BotPlayer::DecideRunning(const Percept& p, engine::Vec3 at) {
+void BotPlayer::DecideRunning(engine::Vec3 at) {
     const auto threat = NearestThreat(at, kRunFrom);
     const bool story = mode_ == "story";
-    const bool finale = story && schoolWorks_ >= game::rules::storyNotebooks;
+    // From the seventh notebook the principal hunts the player wherever it is, faster than a
+    // walk, and every schoolwork fills the stamina again: no stamina is worth keeping.
+    const bool chase = story && notebooks_ >= game::rules::storyNotebooks;
     // Between papers the running teacher follows the player wherever it is, unseen and
     // unheard; every task fills the stamina again, so the way to the next one is run. While it
     // grades the last paper it is harmless. From the seventh notebook it grades no more and
@@ -638,20 +734,14 @@ void BotPlayer::DecideRunning(const Percept& p, engine::Vec3 at) {
     const bool near = teacher != threats_.end() && Now() - teacher->second.when < kThreatMemory &&
                       FlatDistance(at, teacher->second.at) < kTeacherNear;
     const bool hunted = notebooks_ > 0 && !TeacherGrading() && near;
-    // The principal punishes running it sees with detention, where the running teacher waits
-    // at the door: walk in its sight unless a chaser is at the bot's heels.
-    const bool closeCall = threat.has_value() && threat->first != kPrincipal &&
-                           FlatDistance(at, threat->second.at) < kCloseCall;
-    const bool watched = !closeCall && PrincipalMaySee(p, at);
-    const bool want = (threat.has_value() || finale || hunted) && stamina_ > 0.0 && !watched;
+    const bool want = (threat.has_value() || chase || hunted) && stamina_ > 0.0;
     if (want && !running_) {
         Say(threat
                 ? "run from " + Short(threat->first) + " " +
                       engine::NumberText(std::round(FlatDistance(at, threat->second.at))) + " away"
             : hunted ? "run: the running teacher is after me"
-                     : "run for the exits");
+                     : "run from the hunters");
     }
-    if (watched && running_) Say("walk: the principal may see me");
     running_ = want;
     controls_.Hold("Run", running_);
 }
@@ -673,7 +763,7 @@ void BotPlayer::Walk(const Percept& p, engine::Vec3 at) {
     if (!corner) {
         controls_.Forward(0.0f);
         controls_.Turn(0.0f, sensitivity_);
-        if (goal_.kind == Goal::Kind::Exit && FlatDistance(at, goal_.where) < 4.0f) {
+        if (goal_.kind == Goal::Kind::Exit && FlatDistance(at, goal_.where) < kExitReach) {
             exits_.insert(goal_.name);
             ++exitsReached_;
             Say("reached exit " + goal_.name + " (" + std::to_string(exitsReached_) + " of 3)");
@@ -684,7 +774,7 @@ void BotPlayer::Walk(const Percept& p, engine::Vec3 at) {
     const float turn = TurnBetween(p.yaw, YawTowards(at, *corner));
     controls_.Turn(turn, sensitivity_);
     controls_.Forward(std::abs(turn) < 60.0f ? 1.0f : 0.0f);
-    if (goal_.kind == Goal::Kind::Exit && FlatDistance(at, goal_.where) < 4.0f) {
+    if (goal_.kind == Goal::Kind::Exit && FlatDistance(at, goal_.where) < kExitReach) {
         exits_.insert(goal_.name);
         ++exitsReached_;
         Say("reached exit " + goal_.name + " (" + std::to_string(exitsReached_) + " of 3)");
@@ -772,8 +862,38 @@ float BotPlayer::Sidestep(const Percept& p) {
     return dodge_;
 }
 
+void BotPlayer::BuySoda() {
+    if (!UseItem(kQuarter)) return;
+    // The soda goes into the first empty slot, the quarter's own unless one before it was empty.
+    if (const auto slot = std::find(slots_.begin(), slots_.end(), ""); slot != slots_.end())
+        *slot = std::string(kZerur);
+    picked_.insert(goal_.name);
+    Say("buy a soda at " + goal_.name);
+    replanAt_ = 0.0;
+}
+
+bool BotPlayer::SprayHunter(const Percept& p, engine::Vec3 at) {
+    const bool hunted = mode_ == "story" && notebooks_ >= game::rules::storyNotebooks;
+    const bool behind = rear_.lookedBehind();
+    // Glances back while on its way, not while it faces a notebook or a machine.
+    const bool onTheWay = !(UsesInPlace() && FlatDistance(at, goal_.where) < kUseDistance);
+    controls_.Hold("Look Behind", rear_.LookBehind(Now(), hunted && onTheWay));
+    if (!hunted || std::find(slots_.begin(), slots_.end(), kZerur) == slots_.end()) return false;
+    const Sighting* principal = p.Seen(kPrincipal);
+    if (principal == nullptr || principal->distance > kSprayRange) return false;
+    // The spray flies where the view looks: turn the view, ahead or behind, straight at it.
+    const float aim = YawTowards(at, principal->position) + (behind ? 180.0f : 0.0f);
+    controls_.Turn(TurnBetween(p.yaw, aim), sensitivity_);
+    controls_.Hold("Look Behind", behind);
+    UseItem(kZerur);
+    Say("spray the principal " + engine::NumberText(std::round(principal->distance)) +
+        (behind ? " behind" : " ahead"));
+    return true;
+}
+
 bool BotPlayer::UsesInPlace() const {
-    return goal_.kind == Goal::Kind::Notebook || goal_.kind == Goal::Kind::Pickup;
+    return goal_.kind == Goal::Kind::Notebook || goal_.kind == Goal::Kind::Pickup ||
+           goal_.kind == Goal::Kind::Machine;
 }
 
 void BotPlayer::UseThing(const Percept& p, engine::Vec3 at) {
@@ -797,6 +917,10 @@ void BotPlayer::UseThing(const Percept& p, engine::Vec3 at) {
     }
     Face(p, at, goal_.where);
     const float turn = TurnBetween(p.yaw, YawTowards(at, goal_.where));
+    if (goal_.kind == Goal::Kind::Machine) {
+        if (std::abs(turn) < 3.0f && p.centreName == goal_.name) BuySoda();
+        return;
+    }
     if (std::abs(turn) < 3.0f && p.centreName == goal_.name && Now() >= pressAt_) {
         Say("use " + goal_.name);
         controls_.Press("Fire1");
