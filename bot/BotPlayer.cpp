@@ -81,6 +81,8 @@ constexpr float kMachineBonus = 60.0f;
 constexpr float kExitReach = 1.5f;
 /// A hunter seen this close down an open line is sprayed [units].
 constexpr float kSprayRange = 35.0f;
+/// A second soda waits this long, for the first to have pushed or missed [s].
+constexpr double kSprayAgain = 3.0;
 
 /// Closer than this a notebook is used from where the bot stands [units]; the game's reach is
 /// 10, strictly.
@@ -514,14 +516,26 @@ float BotPlayer::RestOfEscape(const Goal& exit, const std::vector<Goal>& goals) 
     for (const Goal& g : goals) {
         if (g.kind == Goal::Kind::Exit && g.name != exit.name) others.push_back(g.where);
     }
+    return Escape(exit.where, others);
+}
+
+float BotPlayer::FinaleFrom(const Goal& notebook) const {
+    std::vector<engine::Vec3> exits;
+    for (const std::string_view name : kNearExits) {
+        if (const engine::GameObject* exit = context_.world.Find(name))
+            exits.push_back(exit->transform().position());
+    }
+    return Escape(notebook.where, exits);
+}
+
+float BotPlayer::Escape(engine::Vec3 from, const std::vector<engine::Vec3>& exits) const {
     const engine::GameObject* out = context_.world.Find(kExitTrigger);
     if (out == nullptr) return 0.0f;
-    return EscapeRoute::Rest(exit.where, others, out->transform().position(),
-                             [this](engine::Vec3 from, engine::Vec3 to) {
-                                 const auto way = path_.Find(from, to);
-                                 return way.empty() ? FlatDistance(from, to)
-                                                    : PathFollower::Length(way);
-                             });
+    return EscapeRoute::Rest(
+        from, exits, out->transform().position(), [this](engine::Vec3 from, engine::Vec3 to) {
+            const auto way = path_.Find(from, to);
+            return way.empty() ? FlatDistance(from, to) : PathFollower::Length(way);
+        });
 }
 
 bool BotPlayer::TeacherGrading() const {
@@ -562,20 +576,7 @@ std::vector<BotPlayer::Goal> BotPlayer::Candidates() const {
         return goals;
     }
     const bool second = story && notebooks_ >= game::rules::storyNotebooks;
-    const bool room = std::find(slots_.begin(), slots_.end(), "") != slots_.end();
-    for (const WantedItem& item : kWantedItems) {
-        const engine::GameObject* pickup = context_.world.Find(item.pickup);
-        if (!room || pickup == nullptr || picked_.contains(std::string(item.pickup))) continue;
-        if (item.chase && !second) continue;
-        if (auto skip = skipUntil_.find(pickup->name);
-            skip != skipUntil_.end() && Now() < skip->second)
-            continue;
-        goals.push_back({Goal::Kind::Pickup, pickup->name, pickup->transform().position()});
-    }
-    const bool quarter = std::find(slots_.begin(), slots_.end(), kQuarter) != slots_.end();
-    if (const engine::GameObject* machine = context_.world.Find(kZerurMachine);
-        second && quarter && machine != nullptr && !picked_.contains(machine->name))
-        goals.push_back({Goal::Kind::Machine, machine->name, machine->transform().position()});
+    AddItems(goals, second);
     for (engine::GameObject* object : context_.world.Objects()) {
         if (object->tag != "Notebook" || !object->activeInHierarchy()) continue;
         const std::set<std::string>& used = second ? usedSecond_ : usedFirst_;
@@ -586,6 +587,23 @@ std::vector<BotPlayer::Goal> BotPlayer::Candidates() const {
         goals.push_back({Goal::Kind::Notebook, object->name, object->transform().position()});
     }
     return goals;
+}
+
+void BotPlayer::AddItems(std::vector<Goal>& goals, bool chase) const {
+    const bool room = std::find(slots_.begin(), slots_.end(), "") != slots_.end();
+    for (const WantedItem& item : kWantedItems) {
+        const engine::GameObject* pickup = context_.world.Find(item.pickup);
+        if (!room || pickup == nullptr || picked_.contains(std::string(item.pickup))) continue;
+        if (item.chase && !chase) continue;
+        if (auto skip = skipUntil_.find(pickup->name);
+            skip != skipUntil_.end() && Now() < skip->second)
+            continue;
+        goals.push_back({Goal::Kind::Pickup, pickup->name, pickup->transform().position()});
+    }
+    const bool quarter = std::find(slots_.begin(), slots_.end(), kQuarter) != slots_.end();
+    if (const engine::GameObject* machine = context_.world.Find(kZerurMachine);
+        chase && quarter && machine != nullptr && !picked_.contains(machine->name))
+        goals.push_back({Goal::Kind::Machine, machine->name, machine->transform().position()});
 }
 
 float BotPlayer::ThreatCost(const std::vector<engine::Vec3>& corners) const {
@@ -633,6 +651,14 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
         if (const engine::GameObject* point = context_.world.Find(name))
             goals.push_back({Goal::Kind::Refuge, name, point->transform().position()});
     }
+    // The seventh schoolwork starts the finale where it is taken: a notebook costs what its
+    // round of the exits walks more than the shortest one.
+    const bool lastWork = hunted && schoolWorks_ == game::rules::storyNotebooks - 1;
+    float shortestFinale = 1e9f;
+    for (const Goal& g : goals) {
+        if (lastWork && g.kind == Goal::Kind::Notebook)
+            shortestFinale = std::min(shortestFinale, FinaleFrom(g));
+    }
     Goal best;
     std::vector<engine::Vec3> bestPath;
     float bestCost = 1e9f;
@@ -658,7 +684,9 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
             if (g.kind == Goal::Kind::Pickup && item.pickup == g.name) bonus = item.bonus;
         }
         if (g.kind == Goal::Kind::Machine) bonus = kMachineBonus;
-        const float after = g.kind == Goal::Kind::Exit ? RestOfEscape(g, goals) : 0.0f;
+        float after = 0.0f;
+        if (g.kind == Goal::Kind::Exit) after = RestOfEscape(g, goals);
+        if (g.kind == Goal::Kind::Notebook && lastWork) after = FinaleFrom(g) - shortestFinale;
         // The goal it walks to keeps an edge, so two near-equal ones do not take turns.
         const float keep = g.name == goal_.name ? kKeepGoal : 0.0f;
         const float threat = ThreatCost(corners);
@@ -878,16 +906,19 @@ bool BotPlayer::SprayHunter(const Percept& p, engine::Vec3 at) {
     // Glances back while on its way, not while it faces a notebook or a machine.
     const bool onTheWay = !(UsesInPlace() && FlatDistance(at, goal_.where) < kUseDistance);
     controls_.Hold("Look Behind", rear_.LookBehind(Now(), hunted && onTheWay));
-    if (!hunted || std::find(slots_.begin(), slots_.end(), kZerur) == slots_.end()) return false;
+    if (!hunted || !behind || Now() < sprayAgain_ ||
+        std::find(slots_.begin(), slots_.end(), kZerur) == slots_.end())
+        return false;
+    // Only one that follows: the spray pushes it back along the bot's own trail, where one
+    // ahead would be pushed on along the bot's way.
     const Sighting* principal = p.Seen(kPrincipal);
     if (principal == nullptr || principal->distance > kSprayRange) return false;
-    // The spray flies where the view looks: turn the view, ahead or behind, straight at it.
-    const float aim = YawTowards(at, principal->position) + (behind ? 180.0f : 0.0f);
-    controls_.Turn(TurnBetween(p.yaw, aim), sensitivity_);
-    controls_.Hold("Look Behind", behind);
+    // The spray flies where the view looks: turn the back, and the view, straight at it.
+    controls_.Turn(TurnBetween(p.yaw, YawTowards(at, principal->position) + 180.0f), sensitivity_);
+    controls_.Hold("Look Behind", true);
     UseItem(kZerur);
-    Say("spray the principal " + engine::NumberText(std::round(principal->distance)) +
-        (behind ? " behind" : " ahead"));
+    sprayAgain_ = Now() + kSprayAgain;
+    Say("spray the principal " + engine::NumberText(std::round(principal->distance)) + " behind");
     return true;
 }
 

@@ -63,6 +63,10 @@ private:
     /// How far the rest of the finale's round is from that exit: the other exits left, in the
     /// best order, then the main exit [units].
     float RestOfEscape(const Goal& exit, const std::vector<Goal>& goals) const;
+    /// How far the finale's round is from the notebook of the seventh schoolwork [units].
+    float FinaleFrom(const Goal& notebook) const;
+    /// The shortest round from `from` through `exits` and out of the main exit [units].
+    float Escape(engine::Vec3 from, const std::vector<engine::Vec3>& exits) const;
     bool Dangerous(const std::string& name) const;
     /// A character whose touch ends the game or holds the player where the others catch it.
     static bool Chaser(const std::string& name);
@@ -71,6 +75,8 @@ private:
     /// The nearest dangerous character known within `range` and how recently.
     std::optional<std::pair<std::string, Threat>> NearestThreat(engine::Vec3 at, float range) const;
     std::vector<Goal> Candidates() const;
+    /// The items worth a detour; `chase`: the sodas too.
+    void AddItems(std::vector<Goal>& goals, bool chase) const;
     void ChooseGoal(engine::Vec3 at, const std::string& why);
     float ThreatCost(const std::vector<engine::Vec3>& corners) const;
     void Walk(const Percept& p, engine::Vec3 at);
@@ -79,8 +85,8 @@ private:
     bool UsesInPlace() const;
     /// Pays the quarter at the soda machine it faces.
     void BuySoda();
-    /// Glances back now and then in the chase, and sprays the principal seen close, ahead or
-    /// behind; true when it sprays.
+    /// Glances back now and then in the chase, and sprays the principal seen close behind; true
+    /// when it sprays.
     bool SprayHunter(const Percept& p, engine::Vec3 at);
     /// Uses the item of that name, when the bot carries it: picks its slot, then uses it.
     bool UseItem(std::string_view item);
@@ -104,6 +110,7 @@ private:
     PathFollower path_;
     HunterModel hunters_;
     RearGuard rear_;
+    double sprayAgain_ = 0.0;
     double huntersMoved_ = 0.0;
     bool principalAwake_ = false;
     RopeJumper rope_;
