@@ -12,8 +12,10 @@
 #include "bot/Avoidance.h"
 #include "bot/BotStep.h"
 #include "bot/Controls.h"
+#include "bot/HunterModel.h"
 #include "bot/PathFollower.h"
 #include "bot/Percept.h"
+#include "bot/RearGuard.h"
 #include "bot/RopeJumper.h"
 #include "bot/RoutePlanner.h"
 #include "bot/Senses.h"
@@ -39,7 +41,7 @@ public:
 private:
     /// A place the bot walks to and what it does there.
     struct Goal {
-        enum class Kind { None, Notebook, Pickup, Exit, Leave, Refuge };
+        enum class Kind { None, Notebook, Pickup, Machine, Exit, Leave, Refuge };
         Kind kind = Kind::None;
         std::string name;
         engine::Vec3 where{0.0f};
@@ -56,6 +58,17 @@ private:
     bool AnswerOpenTask(const Percept& p);
     void ReadCounters(const Percept& p);
     void Remember(const Percept& p);
+    /// Keeps the chase's hunters walking towards the bot between sightings.
+    void TrackHunters(engine::Vec3 at, double dt);
+    /// What a way costs for the hunters of the chase that could be on it before the bot [units].
+    float RaceCost(const Goal& goal, const std::vector<engine::Vec3>& corners) const;
+    /// How far the rest of the finale's round is from that exit: the other exits left, in the
+    /// best order, then the main exit [units].
+    float RestOfEscape(const Goal& exit, const std::vector<Goal>& goals) const;
+    /// How far the finale's round is from the notebook of the seventh schoolwork [units].
+    float FinaleFrom(const Goal& notebook) const;
+    /// The shortest round from `from` through `exits` and out of the main exit [units].
+    float Escape(engine::Vec3 from, const std::vector<engine::Vec3>& exits) const;
     bool Dangerous(const std::string& name) const;
     /// A character whose touch ends the game or holds the player where the others catch it.
     static bool Chaser(const std::string& name);
@@ -64,12 +77,19 @@ private:
     /// The nearest dangerous character known within `range` and how recently.
     std::optional<std::pair<std::string, Threat>> NearestThreat(engine::Vec3 at, float range) const;
     std::vector<Goal> Candidates() const;
+    /// The items worth a detour; `chase`: the sodas too.
+    void AddItems(std::vector<Goal>& goals, bool chase) const;
     void ChooseGoal(engine::Vec3 at, const std::string& why);
     float ThreatCost(const std::vector<engine::Vec3>& corners) const;
     void Walk(const Percept& p, engine::Vec3 at);
     /// Faces a notebook or an item close by and uses it.
     void UseThing(const Percept& p, engine::Vec3 at);
     bool UsesInPlace() const;
+    /// Pays the quarter at the soda machine it faces.
+    void BuySoda();
+    /// Glances back now and then in the chase, and sprays the principal seen close behind; true
+    /// when it sprays.
+    bool SprayHunter(const Percept& p, engine::Vec3 at);
     /// Uses the item of that name, when the bot carries it: picks its slot, then uses it.
     bool UseItem(std::string_view item);
     /// Steps sideways round a character standing close ahead.
@@ -82,10 +102,7 @@ private:
     bool CutZurudUduveLoose(const Percept& p, engine::Vec3 at, double dt);
     /// Steps off the line of a spell it hears thrown; 0 when none comes.
     float DodgeThrow(const Percept& p, engine::Vec3 at);
-    void DecideRunning(const Percept& p, engine::Vec3 at);
-    /// The principal, where the bot last knew it, may see the bot now: running would be
-    /// punished.
-    bool PrincipalMaySee(const Percept& p, engine::Vec3 at) const;
+    void DecideRunning(engine::Vec3 at);
     void CheckStuck(engine::Vec3 at);
     void Face(const Percept& p, engine::Vec3 at, engine::Vec3 target);
     double Now() const;
@@ -113,6 +130,11 @@ private:
     Senses senses_;
     Controls controls_;
     PathFollower path_;
+    HunterModel hunters_;
+    RearGuard rear_;
+    double sprayAgain_ = 0.0;
+    double huntersMoved_ = 0.0;
+    bool principalAwake_ = false;
     RopeJumper rope_;
     Avoidance avoidance_;
     std::deque<BotStep> steps_;
