@@ -1120,12 +1120,12 @@ void BotPlayer::BuySoda() {
 bool BotPlayer::SprayHunter(const Percept& p, engine::Vec3 at) {
     const bool hunted = mode_ == "story" && notebooks_ >= game::rules::storyNotebooks;
     const bool behind = rear_.lookedBehind();
-    // Glances back while on its way, not while it faces a notebook or a machine.
+    const bool armed = std::find(slots_.begin(), slots_.end(), kZerur) != slots_.end();
+    // Glances back, with a soda, while on its way, not while it faces a notebook or a machine:
+    // a frame's view behind costs the sight of what comes ahead.
     const bool onTheWay = !(UsesInPlace() && FlatDistance(at, goal_.where) < kUseDistance);
-    controls_.Hold("Look Behind", rear_.LookBehind(Now(), hunted && onTheWay));
-    if (!hunted || !behind || Now() < sprayAgain_ ||
-        std::find(slots_.begin(), slots_.end(), kZerur) == slots_.end())
-        return false;
+    controls_.Hold("Look Behind", rear_.LookBehind(Now(), hunted && armed && onTheWay));
+    if (!hunted || !armed || !behind || Now() < sprayAgain_) return false;
     // Only one that follows: the spray pushes it back along the bot's own trail, where one
     // ahead would be pushed on along the bot's way.
     const Sighting* principal = p.Seen(kPrincipal);
