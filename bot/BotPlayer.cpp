@@ -779,7 +779,11 @@ void BotPlayer::DecideRunning(const Percept& p, engine::Vec3 at) {
                       FlatDistance(at, teacher->second.at) < kTeacherNear;
     // In the first round the reckoning says when it follows again, heard or not.
     const bool reckoned = FirstRound() && Now() >= teacherFreeAt_;
-    const bool hunted = notebooks_ > 0 && !TeacherGrading() && (near || reckoned);
+    // The stamina the rest of the way to a notebook takes is filled again there: run it.
+    const bool lastStretch = FirstRound() && goal_.kind == Goal::Kind::Notebook &&
+                             path_.Remaining(at) < kRunSpeed * stamina_ / kStaminaRate;
+    const bool followed = notebooks_ > 0 && !TeacherGrading() && (near || reckoned);
+    const bool hunted = followed || lastStretch;
     // The principal punishes running it sees with detention, where the running teacher waits
     // at the door: walk in its sight unless a chaser is at the bot's heels.
     const bool closeCall = threat.has_value() && threat->first != kPrincipal &&
@@ -790,8 +794,9 @@ void BotPlayer::DecideRunning(const Percept& p, engine::Vec3 at) {
         Say(threat
                 ? "run from " + Short(threat->first) + " " +
                       engine::NumberText(std::round(FlatDistance(at, threat->second.at))) + " away"
-            : hunted ? "run: the running teacher is after me"
-                     : "run for the exits");
+            : followed ? "run: the running teacher is after me"
+            : hunted   ? "run: the stamina lasts to " + goal_.name
+                       : "run for the exits");
     }
     if (watched && running_) Say("walk: the principal may see me");
     running_ = want;
