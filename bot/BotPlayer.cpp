@@ -917,14 +917,19 @@ void BotPlayer::DecideRunning(engine::Vec3 at) {
                       FlatDistance(at, teacher->second.at) < kTeacherNear;
     // In the first round the reckoning says when it follows again, heard or not.
     const bool reckoned = FirstRound() && Now() >= teacherFreeAt_;
-    const bool hunted = notebooks_ > 0 && !TeacherGrading() && (near || reckoned);
+    // The stamina the rest of the way to a notebook takes is filled again there: run it.
+    const bool lastStretch = FirstRound() && goal_.kind == Goal::Kind::Notebook &&
+                             path_.Remaining(at) < kRunSpeed * stamina_ / kStaminaRate;
+    const bool followed = notebooks_ > 0 && !TeacherGrading() && (near || reckoned);
+    const bool hunted = followed || lastStretch;
     const bool want = (threat.has_value() || chase || hunted) && stamina_ > 0.0;
     if (want && !running_) {
         Say(threat
                 ? "run from " + Short(threat->first) + " " +
                       engine::NumberText(std::round(FlatDistance(at, threat->second.at))) + " away"
-            : hunted ? "run: the running teacher is after me"
-                     : "run from the hunters");
+            : followed ? "run: the running teacher is after me"
+            : hunted   ? "run: the stamina lasts to " + goal_.name
+                       : "run from the hunters");
     }
     running_ = want;
     controls_.Hold("Run", running_);

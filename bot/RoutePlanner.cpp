@@ -49,15 +49,21 @@ struct Leg {
     float behindAtEnd = 0.0f;
 };
 
-/// Walks while the teacher is away, runs on its stamina when it follows, walks when that is
-/// spent.
+/// Runs the last stretch its stamina covers, as it fills again at the notebook; before that it
+/// walks while the teacher is away and runs on its stamina once it follows, then walks. The gap
+/// counts a teacher still away by the way it would cover in the time left.
 Leg Walk(float length, float lead, float behind, float pace) {
-    const float walked = std::min(length, kWalk * lead);
-    float t = walked / kWalk;
     const auto gapAt = [&](float time, float along) {
-        return along + behind - pace * std::max(0.0f, time - lead);
+        return along + behind - pace * (time - lead);
     };
-    float closest = gapAt(t, walked);
+    // The gap changes at a steady rate between these points: the least is at one of them.
+    float closest = gapAt(0.0f, 0.0f);
+    const float walked = std::min(std::max(0.0f, length - kRun * kRunSeconds), kWalk * lead);
+    float t = walked / kWalk;
+    closest = std::min(closest, gapAt(t, walked));
+    if (t < lead && lead < t + (length - walked) / kRun) {
+        closest = std::min(closest, gapAt(lead, walked + kRun * (lead - t)));
+    }
     const float run = std::min(length - walked, kRun * kRunSeconds);
     t += run / kRun;
     closest = std::min(closest, gapAt(t, walked + run));

@@ -9,7 +9,8 @@ namespace {
 using Teacher = RoutePlanner::Teacher;
 
 TEST(RoutePlanner, PacesTheTeacherOverTheLegs) {
-    // The bot walks while the teacher is away, runs 160 units at 16 when it follows, then walks.
+    // The bot runs the last 160 units of a leg at 16 (the stamina fills again at the notebook);
+    // before that it walks while the teacher is away, and runs once it follows.
     struct Case {
         const char* what;
         std::vector<float> legs;
@@ -17,15 +18,16 @@ TEST(RoutePlanner, PacesTheTeacherOverTheLegs) {
         float closest;
     };
     const Case cases[] = {
-        // Sent from the bot's heels: after its two seconds it is 20 behind, and falls back.
-        {"sent from the heels", {180.0f}, {1, 1, 2.0f, 0.0f, 0.0f}, 20.0f},
+        // Sent from the bot's heels: two seconds away at 9 is 18 behind, and it falls back.
+        {"sent from the heels", {180.0f}, {1, 1, 2.0f, 0.0f, 0.0f}, 18.0f},
         // At 14 it gains on the walk once the run is spent: 300 - 14 x 22 s.
         {"the walk after the run", {300.0f}, {5, 6, 2.0f, 0.0f, 0.0f}, -8.0f},
         // Following already, 30 behind, at 8: the run and the walk both gain on it.
         {"before the first paper", {200.0f}, {0, 0, 0.0f, 30.0f, 0.0f}, 30.0f},
-        // Still on its way to the last paper after the first leg: sent on, it comes 25 + 30
-        // units later (3.35 s), and the second leg is walked away before it follows.
-        {"sent on", {25.0f, 30.0f}, {1, 1, 4.6f, 0.0f, 2.6f}, 25.0f},
+        // Still on its way to the last paper after the first leg (1.6 s): sent on from there
+        // 46 units to the new one, it follows 4.3 s later at 14 and gains on the long walk at
+        // the end: 300 - 14 x 19.7 s. Left to grade instead, it would come at 13, 25 behind.
+        {"sent on", {25.0f, 300.0f}, {5, 5, 4.6f, 0.0f, 2.6f}, 24.0f},
     };
     for (const Case& c : cases) {
         const auto o = RoutePlanner::Follow(c.legs, 150.0f, c.teacher);
