@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "bot/FlatDistance.h"
+#include "game/rules/GameRules.h"
 
 namespace bot {
 
@@ -45,8 +46,8 @@ constexpr float kConsidered = 80.0f;
 /// The ways round tried for an evasive step, spread over the full turn.
 constexpr int kHeadings = 16;
 /// What the bot moves at, walking and running [units/s].
-constexpr float kWalkSpeed = 10.0f;
-constexpr float kRunSpeed = 16.0f;
+constexpr float kAvoidWalk = game::rules::restoredWalkSpeed;
+constexpr float kAvoidRun = game::rules::restoredRunSpeed;
 /// What running costs in units of progress: the stamina is wanted for the teacher.
 constexpr float kRunCost = 1.0f;
 /// What each unit of room beyond the safety is worth in units of progress, up to a few.
@@ -113,7 +114,7 @@ float Avoidance::Clearance(engine::Vec3 at, engine::Vec3 velocity, float room, d
 
 std::optional<Avoidance::Move> Avoidance::Evade(engine::Vec3 at, engine::Vec3 want, bool running,
                                                 bool canRun, double now, const Room& room) const {
-    const float speed = running ? kRunSpeed : kWalkSpeed;
+    const float speed = running ? kAvoidRun : kAvoidWalk;
     const auto roomAlong = [&](engine::Vec3 direction, float pace) {
         return pace > 0.0f ? room(at, direction, pace * kHorizon) : 0.0f;
     };
@@ -128,9 +129,9 @@ std::optional<Avoidance::Move> Avoidance::Evade(engine::Vec3 at, engine::Vec3 wa
         const float clear = Clearance(at, direction * pace, free, now);
         const bool safe = clear >= kSafety;
         // Progress is what the step gains toward the bot's own way before a wall stops it.
-        const float progress = glm::dot(direction, want) * std::min(free / kHorizon, kWalkSpeed);
+        const float progress = glm::dot(direction, want) * std::min(free / kHorizon, kAvoidWalk);
         const float score = progress + kRoomWorth * std::min(clear - kSafety, kRoomCounted) -
-                            (pace > kWalkSpeed ? kRunCost : 0.0f);
+                            (pace > kAvoidWalk ? kRunCost : 0.0f);
         // A safe step beats every unsafe one; among the unsafe, the one that keeps most room.
         const bool better =
             safe ? (!bestSafe || score > bestScore) : (!bestSafe && clear > bestClearance);
@@ -139,15 +140,15 @@ std::optional<Avoidance::Move> Avoidance::Evade(engine::Vec3 at, engine::Vec3 wa
         bestScore = score;
         bestClearance = clear;
         best.direction = pace > 0.0f ? direction : engine::Vec3{0.0f};
-        best.run = pace > kWalkSpeed;
+        best.run = pace > kAvoidWalk;
     };
     consider(engine::Vec3{0.0f}, 0.0f);
     for (int i = 0; i < kHeadings; ++i) {
         const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kHeadings;
         const engine::Vec3 direction{std::sin(angle), 0.0f, std::cos(angle)};
         // Already running, it keeps running: letting go of the run is the teacher's business.
-        if (!running) consider(direction, kWalkSpeed);
-        if (canRun || running) consider(direction, kRunSpeed);
+        if (!running) consider(direction, kAvoidWalk);
+        if (canRun || running) consider(direction, kAvoidRun);
     }
     // Who it keeps away from: the one foreseen nearest.
     float nearest = 1e9f;

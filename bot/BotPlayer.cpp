@@ -150,8 +150,8 @@ constexpr float kTeacherFirstPace = 8.0f;
 constexpr float kTeacherPaceUp = 1.0f;
 constexpr double kGradingSeconds = 2.0;
 /// The player's walk and run [units/s].
-constexpr float kWalkSpeed = 10.0f;
-constexpr float kRunSpeed = 16.0f;
+constexpr float kWalkSpeed = game::rules::restoredWalkSpeed;
+constexpr float kRunSpeed = game::rules::restoredRunSpeed;
 /// Heard this recently, the running teacher is where it was heard [s].
 constexpr double kFreshHearing = 1.0;
 /// Farther than this its steps are not heard: unheard, it is at least this far [units].
