@@ -6,6 +6,8 @@
 #include <glm/geometric.hpp>
 #include <regex>
 
+#include "bot/ChaseRace.h"
+#include "bot/EscapeRoute.h"
 #include "bot/FlatDistance.h"
 #include "bot/TaskAnswerer.h"
 #include "engine/core/Context.h"
@@ -21,6 +23,7 @@ namespace {
 
 // The school's names a player learns: the characters by sight and voice, the places by walking.
 constexpr std::string_view kRunningTeacher = "ObrikRunning";
+/// The teacher that hunts by ear: it calls the others, and neither catches nor holds.
 constexpr std::string_view kHearingTeacher = "Obrik";
 constexpr std::string_view kPrincipal = "Rizadorer ad uda Rizaz";
 constexpr std::string_view kVureruvi = "Vureruvi";
@@ -54,16 +57,34 @@ constexpr std::array<std::string_view, 3> kNearExits{"NearExit_1", "NearExit_2",
 /// The items worth a detour, by their pickups' names and the names the HUD gives them: the
 /// scissors cut the rope, the bar doubles the stamina for the last run.
 constexpr std::string_view kBar = "Energy flavored Duder Bar";
-/// `bonus` is what the item is worth in units of walking, against the nearest notebook.
+constexpr std::string_view kScissors = "Safety Scissors";
+/// The soda spray pushes a hunter it meets back along its flight: from the seventh notebook on
+/// it is worth a detour, to the pickup or, with the quarter, to the machine.
+constexpr std::string_view kZerur = "ZERUR";
+constexpr std::string_view kQuarter = "Quarter";
+constexpr std::string_view kZerurMachine = "ZERURMachine";
+/// `bonus` is what the item is worth in units of walking, against the nearest notebook;
+/// `chase`: only once the chase is on.
 struct WantedItem {
     std::string_view pickup;
     std::string_view name;
     float bonus = 0.0f;
+    bool chase = false;
 };
-constexpr std::array<WantedItem, 2> kWantedItems{{
-    {"Pickup_SafetyScissors", "Safety Scissors", 120.0f},
+constexpr std::array<WantedItem, 3> kWantedItems{{
+    {"Pickup_SafetyScissors", kScissors, 120.0f},
     {"Pickup_EnergyFlavoredDuderBar", kBar, 30.0f},
+    {"Pickup_ZERUR", kZerur, 60.0f, true},
 }};
+/// What the machine's soda is worth [units of walking].
+constexpr float kMachineBonus = 60.0f;
+/// An exit counts when the body stands in its trigger; the narrowest is 5 across, so the bot
+/// walks to within this of its centre [units].
+constexpr float kExitReach = 1.5f;
+/// A hunter seen this close down an open line is sprayed [units].
+constexpr float kSprayRange = 35.0f;
+/// A second soda waits this long, for the first to have pushed or missed [s].
+constexpr double kSprayAgain = 3.0;
 
 /// Closer than this a notebook is used from where the bot stands [units]; the game's reach is
 /// 10, strictly.
@@ -91,18 +112,58 @@ constexpr float kRefugeCost = 120.0f;
 constexpr float kKeepGoal = 40.0f;
 /// A character closer than this in the way is stepped round [units].
 constexpr float kDodgeRange = 20.0f;
-/// How long the principal is remembered where it was last seen or heard [s].
-constexpr double kPrincipalMemory = 6.0;
-/// Closer than this the principal may see the bot whatever the walls say [units].
-constexpr float kPrincipalNear = 25.0f;
-/// The principal's eye above its feet [units].
-constexpr float kPrincipalEye = 2.0f;
-/// A chaser this close is run from, whoever watches [units].
-constexpr float kCloseCall = 15.0f;
 /// The running teacher after the bot closer than this makes it run [units].
 constexpr float kTeacherNear = 60.0f;
+/// Moved faster than a run with Zurud Uduve this close, the bot is in its hug [units/s, units].
+constexpr float kCarriedSpeed = 20.0f;
+constexpr float kHugSide = 6.0f;
+/// The player's body: how far from a wall its centre stops [units].
+constexpr float kBodyRadius = 1.2f;
+/// How far below the eye the bot measures the room to walk: under the lintels, over the
+/// floor's clutter [units].
+constexpr float kRoomBelowEye = 1.0f;
+/// Where the principal sleeps until the chase wakes it: a fixed place of the school.
+constexpr std::string_view kPrincipalBed = "PrincipalSleeping";
+/// How fast the woken principal hunts, as a player measures it [units/s].
+constexpr float kPrincipalHuntSpeed = 12.0f;
+/// The hunters' model is walked on at this interval [s].
+constexpr double kHunterStep = 0.25;
+/// The lead over the hunters a way should keep everywhere [s].
+constexpr float kLeadWanted = 2.0f;
+/// What each second of lead short of that costs [units of walking per s].
+constexpr float kLateCost = 100.0f;
+/// How long the bot stays at a notebook [s], and how far back its way the room's door is, which
+/// a hunter there shuts [units].
+constexpr float kNotebookStay = 1.0f;
+constexpr float kRoomDepth = 12.0f;
+/// How far a full stamina runs [units per point of stamina].
+constexpr float kRunPerStamina = 1.6f;
 /// Stamina spent and regained per second [per s].
 constexpr double kStaminaRate = 10.0;
+/// Where the running teacher comes from when it first runs after the player, as a player
+/// hears it the first time.
+constexpr engine::Vec3 kTeacherStart{65.0f, 0.0f, 145.0f};
+/// The running teacher's pace to a paper, before the first and what each paper adds, and how
+/// long it grades one [units/s, s].
+constexpr float kTeacherToPaper = 20.0f;
+constexpr float kTeacherFirstPace = 8.0f;
+constexpr float kTeacherPaceUp = 1.0f;
+constexpr double kGradingSeconds = 2.0;
+/// The player's walk and run [units/s].
+constexpr float kWalkSpeed = game::rules::restoredWalkSpeed;
+constexpr float kRunSpeed = game::rules::restoredRunSpeed;
+/// Heard this recently, the running teacher is where it was heard [s].
+constexpr double kFreshHearing = 1.0;
+/// Farther than this its steps are not heard: unheard, it is at least this far [units].
+constexpr float kTeacherEarshot = 90.0f;
+/// Nearer than this behind, the reckoning of an unheard teacher is wrong: it would have
+/// caught the bot [units].
+constexpr float kNearestReckoned = 10.0f;
+/// A way the mesh does not find (a closed door) is about this much longer than the straight
+/// line.
+constexpr float kDetour = 1.5f;
+/// What a notebook off the plan costs over the planned one [units of walking].
+constexpr float kOffPlan = 150.0f;
 
 /// The yaw that looks from `from` to `to` [degrees; 0 along +z, 90 along +x].
 float YawTowards(engine::Vec3 from, engine::Vec3 to) {
@@ -157,7 +218,8 @@ BotPlayer::BotPlayer(const engine::AutopilotSetup& setup)
       out_(setup.out),
       senses_(setup.context),
       controls_(setup.context, setup.device),
-      path_(setup.context) {
+      path_(setup.context),
+      hunters_([this](engine::Vec3 from, engine::Vec3 to) { return path_.Find(from, to); }) {
     if (context_.prefs->HasKey("CurrentMode")) {
         const std::string mode = context_.prefs->GetString("CurrentMode");
         if (mode == "endless") mode_ = mode;
@@ -178,7 +240,7 @@ std::string BotPlayer::Catcher() const {
         if (Chaser(name) && d < nearest) {
             nearest = d;
             who = Short(name);
-        } else if (!Chaser(name) && d < nearestHolder) {
+        } else if (!Chaser(name) && name != kHearingTeacher && d < nearestHolder) {
             nearestHolder = d;
             holder = Short(name);
         }
@@ -274,14 +336,16 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
     }
     const engine::Vec3 at = self.transform().position();
     Remember(p);
+    avoidance_.Track(p, Now());
     ReadCounters(p);
+    TrackHunters(at, dt);
     if (AnswerOpenTask(p)) return;
     if (const std::string* count = p.Text("JumpCount")) {
         controls_.Forward(0.0f);
         controls_.Turn(0.0f, sensitivity_);
         controls_.Hold("Run", false);
         if (!rope_.active()) {
-            if (UseItem("Safety Scissors")) {
+            if (UseItem(kScissors)) {
                 Say("cut the rope with the scissors");
                 rope_.Step(*count, Now());
                 return;
@@ -323,9 +387,18 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         Say("eat the energy bar: stamina for the run to the exits");
         return;
     }
-    DecideRunning(p, at);
+    DecideRunning(at);
+    if (CutZurudUduveLoose(p, at, dt) || SprayHunter(p, at)) {
+        lastPosition_ = at;
+        return;
+    }
     if (UsesInPlace() && FlatDistance(at, goal_.where) < kUseDistance) {
-        UseThing(p, at);
+        // Standing to use it is a step too: someone coming is let pass first.
+        if (Evade(p, at, at)) {
+            useStarted_ = -1.0;
+        } else {
+            UseThing(p, at);
+        }
     } else {
         useStarted_ = -1.0;
         Walk(p, at);
@@ -362,11 +435,15 @@ void BotPlayer::ReadCounters(const Percept& p) {
     const auto w = CountIn(p, works);
     const bool counted = (n && *n > notebooks_) || (w && *w > schoolWorks_);
     if (n) notebooks_ = std::max(notebooks_, *n);
+    // Every schoolwork fills the stamina, however it was counted.
+    if (w && *w > schoolWorks_) stamina_ = std::max(stamina_, 100.0);
     if (w) schoolWorks_ = std::max(schoolWorks_, *w);
     if (counted && !pressedNotebook_.empty()) {
         // Sent to grade it, the running teacher leaves the player alone a while.
         if ((mode_ == "endless" || notebooks_ < game::rules::storyNotebooks) && schoolWorks_ == 0) {
             gradingUntil_ = Now() + kLongestGrading;
+            if (const engine::GameObject* used = context_.world.Find(pressedNotebook_))
+                SendTeacher(used->transform().position());
         }
         // A second round's notebook opens no task: the count alone says it was used.
         (w && schoolWorks_ > 0 ? usedSecond_ : usedFirst_).insert(pressedNotebook_);
@@ -393,8 +470,8 @@ float BotPlayer::Margin(const std::string& name) {
 }
 
 bool BotPlayer::Chaser(const std::string& name) {
-    return name == kRunningTeacher || name == kHearingTeacher || name == kPrincipal ||
-           name == kVureruvi;
+    // The hearing teacher only calls the others with its noise: its touch does nothing.
+    return name == kRunningTeacher || name == kPrincipal || name == kVureruvi;
 }
 
 void BotPlayer::Remember(const Percept& p) {
@@ -410,6 +487,7 @@ void BotPlayer::Remember(const Percept& p) {
             Say("see " + Short(s.name) + " at " + Place(s.position));
         t.at = s.position;
         t.when = Now();
+        if (s.name == kPrincipal || s.name == kRunningTeacher) hunters_.Place(s.name, s.position);
     }
     for (const Hearing& h : p.heard) {
         if (!Dangerous(h.source)) continue;
@@ -418,6 +496,8 @@ void BotPlayer::Remember(const Percept& p) {
             Say("hear " + Short(h.source) + " at " + Place(h.position));
         t.at = h.position;
         t.when = Now();
+        if (h.source == kPrincipal || h.source == kRunningTeacher)
+            hunters_.Place(h.source, h.position);
     }
     // The verdict sounds at the paper when the grading ends: from then on the teacher runs
     // after the player again.
@@ -426,10 +506,95 @@ void BotPlayer::Remember(const Percept& p) {
         if (TeacherGrading() && h.source.starts_with("Notebook_") &&
             h.clip.starts_with("snd_grade")) {
             gradingUntil_ = Now();
+            teacherFreeAt_ = std::min(teacherFreeAt_, Now());
             Say("the running teacher has graded " + h.source.substr(0, h.source.rfind('_')) +
                 ": it comes");
         }
     }
+}
+
+bool BotPlayer::FirstRound() const {
+    return mode_ == "story" && notebooks_ < game::rules::storyNotebooks;
+}
+
+bool BotPlayer::TeacherWriting(const Percept& p) const {
+    // Only the first six send it; the seventh sends it nowhere anyway.
+    if (!FirstRound() || notebooks_ + 1 >= game::rules::storyNotebooks) return false;
+    const double now = Now();
+    if (now < teacherAtPaper_ || now >= teacherFreeAt_) return false;
+    // Its steps stop while it writes: heard running, it is not there yet.
+    for (const Hearing& h : p.heard) {
+        if (h.source == kRunningTeacher) return false;
+    }
+    return true;
+}
+
+void BotPlayer::TrackHunters(engine::Vec3 at, double dt) {
+    namespace rules = game::rules;
+    if (mode_ != "story" || notebooks_ < rules::storyNotebooks) return;
+    const std::string principal(kPrincipal);
+    const std::string teacher(kRunningTeacher);
+    if (!principalAwake_) {
+        // The seventh notebook wakes it in its office.
+        principalAwake_ = true;
+        if (const engine::GameObject* bed = context_.world.Find(kPrincipalBed))
+            hunters_.Place(principal, bed->transform().position());
+    }
+    // Each schoolwork speeds both up; the finale sends the teacher away and the principal on
+    // at its top speed.
+    const auto works = static_cast<float>(schoolWorks_);
+    if (schoolWorks_ >= rules::storyNotebooks) {
+        hunters_.Forget(teacher);
+        hunters_.SetSpeed(principal, rules::principalFinaleSpeed + rules::finaleSpeedUp);
+    } else {
+        hunters_.SetSpeed(principal, kPrincipalHuntSpeed + rules::finaleSpeedUp * works);
+        hunters_.SetSpeed(teacher, rules::runningTeacherChaseSpeed + rules::finaleSpeedUp * works);
+    }
+    huntersMoved_ += dt;
+    if (huntersMoved_ < kHunterStep) return;
+    hunters_.Advance(at, static_cast<float>(huntersMoved_));
+    huntersMoved_ = 0.0;
+}
+
+float BotPlayer::RaceCost(const Goal& goal, const std::vector<engine::Vec3>& corners) const {
+    const std::vector<HunterModel::Hunter> hunters = hunters_.Hunters();
+    if (hunters.empty()) return 0.0f;
+    ChaseRace::Pace pace;
+    pace.runSpeed = game::rules::restoredRunSpeed;
+    pace.walkSpeed = game::rules::restoredWalkSpeed;
+    pace.runFor = static_cast<float>(stamina_) * kRunPerStamina;
+    const bool room = goal.kind == Goal::Kind::Notebook;
+    const float lead = ChaseRace::Slack(
+        corners, pace, hunters, room ? kNotebookStay : 0.0f, room ? kRoomDepth : 0.0f,
+        [this](auto from, auto to) { return path_.Find(from, to); });
+    return kLateCost * std::max(0.0f, kLeadWanted - lead);
+}
+
+float BotPlayer::RestOfEscape(const Goal& exit, const std::vector<Goal>& goals) const {
+    std::vector<engine::Vec3> others;
+    for (const Goal& g : goals) {
+        if (g.kind == Goal::Kind::Exit && g.name != exit.name) others.push_back(g.where);
+    }
+    return Escape(exit.where, others);
+}
+
+float BotPlayer::FinaleFrom(const Goal& notebook) const {
+    std::vector<engine::Vec3> exits;
+    for (const std::string_view name : kNearExits) {
+        if (const engine::GameObject* exit = context_.world.Find(name))
+            exits.push_back(exit->transform().position());
+    }
+    return Escape(notebook.where, exits);
+}
+
+float BotPlayer::Escape(engine::Vec3 from, const std::vector<engine::Vec3>& exits) const {
+    const engine::GameObject* out = context_.world.Find(kExitTrigger);
+    if (out == nullptr) return 0.0f;
+    return EscapeRoute::Rest(
+        from, exits, out->transform().position(), [this](engine::Vec3 from, engine::Vec3 to) {
+            const auto way = path_.Find(from, to);
+            return way.empty() ? FlatDistance(from, to) : PathFollower::Length(way);
+        });
 }
 
 bool BotPlayer::TeacherGrading() const {
@@ -470,15 +635,7 @@ std::vector<BotPlayer::Goal> BotPlayer::Candidates() const {
         return goals;
     }
     const bool second = story && notebooks_ >= game::rules::storyNotebooks;
-    const bool room = std::find(slots_.begin(), slots_.end(), "") != slots_.end();
-    for (const WantedItem& item : kWantedItems) {
-        const engine::GameObject* pickup = context_.world.Find(item.pickup);
-        if (!room || pickup == nullptr || picked_.contains(std::string(item.pickup))) continue;
-        if (auto skip = skipUntil_.find(pickup->name);
-            skip != skipUntil_.end() && Now() < skip->second)
-            continue;
-        goals.push_back({Goal::Kind::Pickup, pickup->name, pickup->transform().position()});
-    }
+    AddItems(goals, second);
     for (engine::GameObject* object : context_.world.Objects()) {
         if (object->tag != "Notebook" || !object->activeInHierarchy()) continue;
         const std::set<std::string>& used = second ? usedSecond_ : usedFirst_;
@@ -491,11 +648,28 @@ std::vector<BotPlayer::Goal> BotPlayer::Candidates() const {
     return goals;
 }
 
+void BotPlayer::AddItems(std::vector<Goal>& goals, bool chase) const {
+    const bool room = std::find(slots_.begin(), slots_.end(), "") != slots_.end();
+    for (const WantedItem& item : kWantedItems) {
+        const engine::GameObject* pickup = context_.world.Find(item.pickup);
+        if (!room || pickup == nullptr || picked_.contains(std::string(item.pickup))) continue;
+        if (item.chase && !chase) continue;
+        if (auto skip = skipUntil_.find(pickup->name);
+            skip != skipUntil_.end() && Now() < skip->second)
+            continue;
+        goals.push_back({Goal::Kind::Pickup, pickup->name, pickup->transform().position()});
+    }
+    const bool quarter = std::find(slots_.begin(), slots_.end(), kQuarter) != slots_.end();
+    if (const engine::GameObject* machine = context_.world.Find(kZerurMachine);
+        chase && quarter && machine != nullptr && !picked_.contains(machine->name))
+        goals.push_back({Goal::Kind::Machine, machine->name, machine->transform().position()});
+}
+
 float BotPlayer::ThreatCost(const std::vector<engine::Vec3>& corners) const {
     float cost = 0.0f;
     for (const auto& [name, t] : threats_) {
         if (Now() - t.when > kThreatMemory) continue;
-        if (name == kRunningTeacher && TeacherGrading()) continue;
+        if (name == kRunningTeacher && (TeacherGrading() || FirstRound())) continue;
         // Only the first stretch matters: by the time the bot is further on, the threat is too.
         float walked = 0.0f;
         for (std::size_t i = 1; i < corners.size() && walked < 60.0f; ++i) {
@@ -528,11 +702,23 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
         usedFirst_.clear();
         goals = Candidates();
     }
-    // When every way passes someone, a hall point with a clear way is the place to be.
-    for (int i = 0; i < kHallPoints; ++i) {
+    // When every way passes someone, a hall point with a clear way is the place to be; not
+    // while the running teacher follows the bot wherever it waits and only a notebook sends it
+    // away, nor when the chase's hunters come to any place.
+    const bool hunted = mode_ == "story" && notebooks_ >= game::rules::storyNotebooks;
+    for (int i = 0; i < kHallPoints && !FirstRound() && !hunted; ++i) {
         const std::string name = "WanderPoint_" + std::to_string(i);
         if (const engine::GameObject* point = context_.world.Find(name))
             goals.push_back({Goal::Kind::Refuge, name, point->transform().position()});
+    }
+    const std::string planned = PlannedNotebook(at);
+    // The seventh schoolwork starts the finale where it is taken: a notebook costs what its
+    // round of the exits walks more than the shortest one.
+    const bool lastWork = hunted && schoolWorks_ == game::rules::storyNotebooks - 1;
+    float shortestFinale = 1e9f;
+    for (const Goal& g : goals) {
+        if (lastWork && g.kind == Goal::Kind::Notebook)
+            shortestFinale = std::min(shortestFinale, FinaleFrom(g));
     }
     Goal best;
     std::vector<engine::Vec3> bestPath;
@@ -558,14 +744,21 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
         for (const WantedItem& item : kWantedItems) {
             if (g.kind == Goal::Kind::Pickup && item.pickup == g.name) bonus = item.bonus;
         }
+        if (g.kind == Goal::Kind::Machine) bonus = kMachineBonus;
+        float after = 0.0f;
+        if (g.kind == Goal::Kind::Exit) after = RestOfEscape(g, goals);
+        if (g.kind == Goal::Kind::Notebook && lastWork) after = FinaleFrom(g) - shortestFinale;
         // The goal it walks to keeps an edge, so two near-equal ones do not take turns.
         const float keep = g.name == goal_.name ? kKeepGoal : 0.0f;
         const float threat = ThreatCost(corners);
         // A refuge is only worth it when it is clear and the goals are not.
         if (g.kind == Goal::Kind::Refuge && (threat > 0.0f || FlatDistance(at, g.where) < 15.0f))
             continue;
-        const float cost = PathFollower::Length(corners) + threat - bonus - keep +
-                           (g.kind == Goal::Kind::Refuge ? kRefugeCost : 0.0f);
+        const bool offPlan =
+            !planned.empty() && g.kind == Goal::Kind::Notebook && g.name != planned;
+        const float cost = PathFollower::Length(corners) + after + threat + RaceCost(g, corners) -
+                           bonus - keep + (g.kind == Goal::Kind::Refuge ? kRefugeCost : 0.0f) +
+                           (offPlan ? kOffPlan : 0.0f);
         if (cost < bestCost) {
             bestCost = cost;
             best = g;
@@ -595,6 +788,9 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
         case Goal::Kind::Notebook:
             line = "walk to " + goal_.name;
             break;
+        case Goal::Kind::Machine:
+            line = "walk to buy a soda at " + goal_.name;
+            break;
         case Goal::Kind::Pickup:
             line = "walk to pick up " + goal_.name;
             break;
@@ -614,20 +810,102 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
     Say(line + (why.empty() ? "" : " (" + why + ")"));
 }
 
-bool BotPlayer::PrincipalMaySee(const Percept& p, engine::Vec3 at) const {
-    const auto principal = threats_.find(std::string(kPrincipal));
-    if (principal == threats_.end() || Now() - principal->second.when > kPrincipalMemory)
-        return false;
-    const Threat& t = principal->second;
-    // It walks on while unseen: close by, it may have come round the corner already.
-    if (FlatDistance(at, t.at) < kPrincipalNear) return true;
-    return senses_.LineClear(t.at + engine::Vec3{0.0f, kPrincipalEye, 0.0f}, p.eye);
+float BotPlayer::WayLength(engine::Vec3 from, engine::Vec3 to) const {
+    const auto corners = path_.Find(from, to);
+    if (corners.empty() || FlatDistance(corners.back(), to) > 8.0f)
+        return FlatDistance(from, to) * kDetour;
+    return PathFollower::Length(corners);
 }
 
-void BotPlayer::DecideRunning(const Percept& p, engine::Vec3 at) {
+void BotPlayer::SendTeacher(engine::Vec3 where) {
+    const double now = Now();
+    float away = kTeacherEarshot;
+    if (now < teacherAtPaper_) {
+        // Still on its way to the last paper: it turns to the new one from there.
+        away = static_cast<float>(teacherAtPaper_ - now) * kTeacherToPaper +
+               WayLength(lastPaper_, where);
+    } else if (now < teacherFreeAt_) {
+        // Grading the last paper: this one does not send it.
+        return;
+    } else if (const auto teacher = threats_.find(std::string(kRunningTeacher));
+               teacher != threats_.end() && now - teacher->second.when < kFreshHearing) {
+        away = FlatDistance(teacher->second.at, where);
+    }
+    teacherAtPaper_ = now + away / kTeacherToPaper;
+    teacherFreeAt_ = teacherAtPaper_ + kGradingSeconds;
+    lastPaper_ = where;
+    ++sends_;
+}
+
+RoutePlanner::Teacher BotPlayer::TeacherPace(engine::Vec3 at) const {
+    RoutePlanner::Teacher t;
+    t.used = notebooks_;
+    t.sends = sends_;
+    const double now = Now();
+    if (now < teacherFreeAt_) {
+        t.lead = static_cast<float>(teacherFreeAt_ - now);
+        t.toPaper = static_cast<float>(std::max(0.0, teacherAtPaper_ - now));
+        t.behind = WayLength(lastPaper_, at);
+        return t;
+    }
+    if (const auto teacher = threats_.find(std::string(kRunningTeacher));
+        teacher != threats_.end() && now - teacher->second.when < kFreshHearing) {
+        t.behind = WayLength(teacher->second.at, at);
+        return t;
+    }
+    // Unheard: reckoned from where it set off after the bot, at its pace since.
+    const bool first = notebooks_ == 0;
+    const engine::Vec3 from = first ? kTeacherStart : lastPaper_;
+    const double since = now - (first ? schoolStart_ : teacherFreeAt_);
+    const float pace = kTeacherFirstPace + kTeacherPaceUp * static_cast<float>(sends_);
+    t.behind = std::max(kNearestReckoned, WayLength(from, at) - pace * static_cast<float>(since));
+    return t;
+}
+
+std::string BotPlayer::PlannedNotebook(engine::Vec3 at) {
+    if (!FirstRound()) return "";
+    const RoutePlanner::Teacher pace = TeacherPace(at);
+    // Where the teacher is, or will set off from, tells which ways lead back to it.
+    std::optional<engine::Vec3> teacherAt;
+    if (Now() < teacherFreeAt_) {
+        teacherAt = lastPaper_;
+    } else if (const auto teacher = threats_.find(std::string(kRunningTeacher));
+               notebooks_ > 0 && teacher != threats_.end() &&
+               Now() - teacher->second.when < kThreatMemory) {
+        teacherAt = teacher->second.at;
+    }
+    const float speed = stamina_ > 0.0 ? kRunSpeed : kWalkSpeed;
+    const float teacherPace = kTeacherFirstPace + kTeacherPaceUp * static_cast<float>(sends_);
+    std::vector<RoutePlanner::Stop> left;
+    for (const Goal& g : Candidates()) {
+        if (g.kind != Goal::Kind::Notebook) continue;
+        RoutePlanner::Stop stop{g.name, g.where};
+        if (teacherAt) {
+            stop.headOn = RoutePlanner::HeadOn(path_.Find(at, g.where), *teacherAt, pace.lead,
+                                               teacherPace, speed);
+        }
+        left.push_back(stop);
+    }
+    const auto plan = RoutePlanner::Plan(
+        at, left, pace, [this](engine::Vec3 from, engine::Vec3 to) { return WayLength(from, to); },
+        goal_.kind == Goal::Kind::Notebook ? goal_.name : "");
+    if (plan.order.empty()) return "";
+    if (plan.order != plannedOrder_) {
+        plannedOrder_ = plan.order;
+        std::string line = "plan";
+        for (const std::string& name : plan.order) line += " " + name.substr(name.find('_') + 1);
+        Say(line + " (the teacher " + engine::NumberText(std::round(plan.closest)) +
+            " behind at the closest)");
+    }
+    return plan.order.front();
+}
+
+void BotPlayer::DecideRunning(engine::Vec3 at) {
     const auto threat = NearestThreat(at, kRunFrom);
     const bool story = mode_ == "story";
-    const bool finale = story && schoolWorks_ >= game::rules::storyNotebooks;
+    // From the seventh notebook the principal hunts the player wherever it is, faster than a
+    // walk, and every schoolwork fills the stamina again: no stamina is worth keeping.
+    const bool chase = story && notebooks_ >= game::rules::storyNotebooks;
     // Between papers the running teacher follows the player wherever it is, unseen and
     // unheard; every task fills the stamina again, so the way to the next one is run. While it
     // grades the last paper it is harmless. From the seventh notebook it grades no more and
@@ -637,21 +915,22 @@ void BotPlayer::DecideRunning(const Percept& p, engine::Vec3 at) {
     const auto teacher = threats_.find(std::string(kRunningTeacher));
     const bool near = teacher != threats_.end() && Now() - teacher->second.when < kThreatMemory &&
                       FlatDistance(at, teacher->second.at) < kTeacherNear;
-    const bool hunted = notebooks_ > 0 && !TeacherGrading() && near;
-    // The principal punishes running it sees with detention, where the running teacher waits
-    // at the door: walk in its sight unless a chaser is at the bot's heels.
-    const bool closeCall = threat.has_value() && threat->first != kPrincipal &&
-                           FlatDistance(at, threat->second.at) < kCloseCall;
-    const bool watched = !closeCall && PrincipalMaySee(p, at);
-    const bool want = (threat.has_value() || finale || hunted) && stamina_ > 0.0 && !watched;
+    // In the first round the reckoning says when it follows again, heard or not.
+    const bool reckoned = FirstRound() && Now() >= teacherFreeAt_;
+    // The stamina the rest of the way to a notebook takes is filled again there: run it.
+    const bool lastStretch = FirstRound() && goal_.kind == Goal::Kind::Notebook &&
+                             path_.Remaining(at) < kRunSpeed * stamina_ / kStaminaRate;
+    const bool followed = notebooks_ > 0 && !TeacherGrading() && (near || reckoned);
+    const bool hunted = followed || lastStretch;
+    const bool want = (threat.has_value() || chase || hunted) && stamina_ > 0.0;
     if (want && !running_) {
         Say(threat
                 ? "run from " + Short(threat->first) + " " +
                       engine::NumberText(std::round(FlatDistance(at, threat->second.at))) + " away"
-            : hunted ? "run: the running teacher is after me"
-                     : "run for the exits");
+            : followed ? "run: the running teacher is after me"
+            : hunted   ? "run: the stamina lasts to " + goal_.name
+                       : "run from the hunters");
     }
-    if (watched && running_) Say("walk: the principal may see me");
     running_ = want;
     controls_.Hold("Run", running_);
 }
@@ -673,7 +952,7 @@ void BotPlayer::Walk(const Percept& p, engine::Vec3 at) {
     if (!corner) {
         controls_.Forward(0.0f);
         controls_.Turn(0.0f, sensitivity_);
-        if (goal_.kind == Goal::Kind::Exit && FlatDistance(at, goal_.where) < 4.0f) {
+        if (goal_.kind == Goal::Kind::Exit && FlatDistance(at, goal_.where) < kExitReach) {
             exits_.insert(goal_.name);
             ++exitsReached_;
             Say("reached exit " + goal_.name + " (" + std::to_string(exitsReached_) + " of 3)");
@@ -684,12 +963,15 @@ void BotPlayer::Walk(const Percept& p, engine::Vec3 at) {
     const float turn = TurnBetween(p.yaw, YawTowards(at, *corner));
     controls_.Turn(turn, sensitivity_);
     controls_.Forward(std::abs(turn) < 60.0f ? 1.0f : 0.0f);
-    if (goal_.kind == Goal::Kind::Exit && FlatDistance(at, goal_.where) < 4.0f) {
+    if (goal_.kind == Goal::Kind::Exit && FlatDistance(at, goal_.where) < kExitReach) {
         exits_.insert(goal_.name);
         ++exitsReached_;
         Say("reached exit " + goal_.name + " (" + std::to_string(exitsReached_) + " of 3)");
         replanAt_ = 0.0;
     }
+    // Off a spell's line the bot keeps stepping across it: a roamer waits.
+    const bool offTheLine = Now() < offTheLineUntil_;
+    if (!offTheLine && Evade(p, at, *corner)) return;
     // A closed classroom door in the way to the next corner: open it as a person does,
     // looking at it. A door beyond the corner is none of the walk's business.
     const bool inTheWay = p.centreDistance < FlatDistance(at, *corner) + 1.0f;
@@ -707,6 +989,63 @@ bool BotPlayer::UseItem(std::string_view item) {
     steps_.push_back({BotStep::Kind::Press, std::to_string(index + 1)});
     steps_.push_back({BotStep::Kind::Press, "Use Item"});
     *slot = "";
+    return true;
+}
+
+bool BotPlayer::Evade(const Percept& p, engine::Vec3 at, engine::Vec3 corner) {
+    const engine::Vec3 toward{corner.x - at.x, 0.0f, corner.z - at.z};
+    const float length = glm::length(toward);
+    const engine::Vec3 want = length > 0.0f ? toward / length : engine::Vec3{0.0f};
+    const auto room = [&](engine::Vec3 from, engine::Vec3 direction, float limit) {
+        const engine::Vec3 origin{from.x, p.eye.y - kRoomBelowEye, from.z};
+        const auto hit =
+            context_.physics->Raycast(origin, direction, limit + kBodyRadius,
+                                      engine::kDefaultRaycastLayers, engine::QueryTriggers::Ignore);
+        return hit ? std::max(0.0f, hit->distance - kBodyRadius) : limit;
+    };
+    const bool canRun = stamina_ > 0.0;
+    const auto move = avoidance_.Evade(at, want, running_, canRun, Now(), room);
+    if (!move) {
+        // Past it: the way from here may differ from the one it left.
+        if (evading_) replanAt_ = 0.0;
+        evading_ = false;
+        return false;
+    }
+    if (!evading_) {
+        Say("keep away from " + Short(move->from) + " " +
+            engine::NumberText(std::round(FlatDistance(at, move->threat))) + " away");
+    }
+    evading_ = true;
+    // It watches the one it keeps away from, and steps relative to that view.
+    const float yaw = YawTowards(at, move->threat);
+    controls_.Turn(TurnBetween(p.yaw, yaw), sensitivity_);
+    const float heading = glm::radians(yaw);
+    const engine::Vec3 forward{std::sin(heading), 0.0f, std::cos(heading)};
+    const engine::Vec3 right{std::cos(heading), 0.0f, -std::sin(heading)};
+    controls_.Forward(glm::dot(move->direction, forward));
+    controls_.Strafe(glm::dot(move->direction, right));
+    if (move->run && !running_) {
+        running_ = true;
+        controls_.Hold("Run", true);
+    }
+    return true;
+}
+
+bool BotPlayer::CutZurudUduveLoose(const Percept& p, engine::Vec3 at, double dt) {
+    if (std::find(slots_.begin(), slots_.end(), kScissors) == slots_.end()) return false;
+    const Sighting* zurud = p.Seen(kZurudUduve);
+    if (zurud == nullptr) return false;
+    // Carried faster than a run with it at the bot's side, the bot is in its hug. Only then:
+    // one driving at the bot may still turn away, and the scissors also cut the rope.
+    const bool hugged = dt > 0.0 && zurud->distance < kHugSide &&
+                        FlatDistance(at, lastPosition_) > kCarriedSpeed * dt;
+    if (!hugged) return false;
+    controls_.Forward(0.0f);
+    controls_.Strafe(0.0f);
+    Face(p, at, zurud->position);
+    if (p.centreName == kZurudUduve && UseItem(kScissors))
+        Say("cut Zurud Uduve loose with the scissors " +
+            engine::NumberText(std::round(zurud->distance)) + " away");
     return true;
 }
 
@@ -738,6 +1077,7 @@ float BotPlayer::DodgeThrow(const Percept& p, engine::Vec3 at) {
     if (std::abs(side) < 0.5f) return 0.0f;
     dodge_ = side > 0.0f ? 1.0f : -1.0f;
     dodgeUntil_ = Now() + distance / kSpellSpeed + kDodgeExtra;
+    offTheLineUntil_ = dodgeUntil_;
     Say("step aside from the magic student's throw " + engine::NumberText(std::round(distance)) +
         " away");
     return dodge_;
@@ -772,8 +1112,41 @@ float BotPlayer::Sidestep(const Percept& p) {
     return dodge_;
 }
 
+void BotPlayer::BuySoda() {
+    if (!UseItem(kQuarter)) return;
+    // The soda goes into the first empty slot, the quarter's own unless one before it was empty.
+    if (const auto slot = std::find(slots_.begin(), slots_.end(), ""); slot != slots_.end())
+        *slot = std::string(kZerur);
+    picked_.insert(goal_.name);
+    Say("buy a soda at " + goal_.name);
+    replanAt_ = 0.0;
+}
+
+bool BotPlayer::SprayHunter(const Percept& p, engine::Vec3 at) {
+    const bool hunted = mode_ == "story" && notebooks_ >= game::rules::storyNotebooks;
+    const bool behind = rear_.lookedBehind();
+    const bool armed = std::find(slots_.begin(), slots_.end(), kZerur) != slots_.end();
+    // Glances back, with a soda, while on its way, not while it faces a notebook or a machine:
+    // a frame's view behind costs the sight of what comes ahead.
+    const bool onTheWay = !(UsesInPlace() && FlatDistance(at, goal_.where) < kUseDistance);
+    controls_.Hold("Look Behind", rear_.LookBehind(Now(), hunted && armed && onTheWay));
+    if (!hunted || !armed || !behind || Now() < sprayAgain_) return false;
+    // Only one that follows: the spray pushes it back along the bot's own trail, where one
+    // ahead would be pushed on along the bot's way.
+    const Sighting* principal = p.Seen(kPrincipal);
+    if (principal == nullptr || principal->distance > kSprayRange) return false;
+    // The spray flies where the view looks: turn the back, and the view, straight at it.
+    controls_.Turn(TurnBetween(p.yaw, YawTowards(at, principal->position) + 180.0f), sensitivity_);
+    controls_.Hold("Look Behind", true);
+    UseItem(kZerur);
+    sprayAgain_ = Now() + kSprayAgain;
+    Say("spray the principal " + engine::NumberText(std::round(principal->distance)) + " behind");
+    return true;
+}
+
 bool BotPlayer::UsesInPlace() const {
-    return goal_.kind == Goal::Kind::Notebook || goal_.kind == Goal::Kind::Pickup;
+    return goal_.kind == Goal::Kind::Notebook || goal_.kind == Goal::Kind::Pickup ||
+           goal_.kind == Goal::Kind::Machine;
 }
 
 void BotPlayer::UseThing(const Percept& p, engine::Vec3 at) {
@@ -796,7 +1169,17 @@ void BotPlayer::UseThing(const Percept& p, engine::Vec3 at) {
         }
     }
     Face(p, at, goal_.where);
+    if (goal_.kind == Goal::Kind::Notebook && TeacherWriting(p)) {
+        // Used now, the notebook would not send it away: wait the grading out.
+        Say("wait: the running teacher grades the last paper");
+        useStarted_ = Now();
+        return;
+    }
     const float turn = TurnBetween(p.yaw, YawTowards(at, goal_.where));
+    if (goal_.kind == Goal::Kind::Machine) {
+        if (std::abs(turn) < 3.0f && p.centreName == goal_.name) BuySoda();
+        return;
+    }
     if (std::abs(turn) < 3.0f && p.centreName == goal_.name && Now() >= pressAt_) {
         Say("use " + goal_.name);
         controls_.Press("Fire1");

@@ -9,11 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "bot/Avoidance.h"
 #include "bot/BotStep.h"
 #include "bot/Controls.h"
+#include "bot/HunterModel.h"
 #include "bot/PathFollower.h"
 #include "bot/Percept.h"
+#include "bot/RearGuard.h"
 #include "bot/RopeJumper.h"
+#include "bot/RoutePlanner.h"
 #include "bot/Senses.h"
 #include "engine/app/Autopilot.h"
 
@@ -37,7 +41,7 @@ public:
 private:
     /// A place the bot walks to and what it does there.
     struct Goal {
-        enum class Kind { None, Notebook, Pickup, Exit, Leave, Refuge };
+        enum class Kind { None, Notebook, Pickup, Machine, Exit, Leave, Refuge };
         Kind kind = Kind::None;
         std::string name;
         engine::Vec3 where{0.0f};
@@ -54,6 +58,17 @@ private:
     bool AnswerOpenTask(const Percept& p);
     void ReadCounters(const Percept& p);
     void Remember(const Percept& p);
+    /// Keeps the chase's hunters walking towards the bot between sightings.
+    void TrackHunters(engine::Vec3 at, double dt);
+    /// What a way costs for the hunters of the chase that could be on it before the bot [units].
+    float RaceCost(const Goal& goal, const std::vector<engine::Vec3>& corners) const;
+    /// How far the rest of the finale's round is from that exit: the other exits left, in the
+    /// best order, then the main exit [units].
+    float RestOfEscape(const Goal& exit, const std::vector<Goal>& goals) const;
+    /// How far the finale's round is from the notebook of the seventh schoolwork [units].
+    float FinaleFrom(const Goal& notebook) const;
+    /// The shortest round from `from` through `exits` and out of the main exit [units].
+    float Escape(engine::Vec3 from, const std::vector<engine::Vec3>& exits) const;
     bool Dangerous(const std::string& name) const;
     /// A character whose touch ends the game or holds the player where the others catch it.
     static bool Chaser(const std::string& name);
@@ -62,36 +77,66 @@ private:
     /// The nearest dangerous character known within `range` and how recently.
     std::optional<std::pair<std::string, Threat>> NearestThreat(engine::Vec3 at, float range) const;
     std::vector<Goal> Candidates() const;
+    /// The items worth a detour; `chase`: the sodas too.
+    void AddItems(std::vector<Goal>& goals, bool chase) const;
     void ChooseGoal(engine::Vec3 at, const std::string& why);
     float ThreatCost(const std::vector<engine::Vec3>& corners) const;
     void Walk(const Percept& p, engine::Vec3 at);
     /// Faces a notebook or an item close by and uses it.
     void UseThing(const Percept& p, engine::Vec3 at);
     bool UsesInPlace() const;
+    /// Pays the quarter at the soda machine it faces.
+    void BuySoda();
+    /// Glances back now and then in the chase, and sprays the principal seen close behind; true
+    /// when it sprays.
+    bool SprayHunter(const Percept& p, engine::Vec3 at);
     /// Uses the item of that name, when the bot carries it: picks its slot, then uses it.
     bool UseItem(std::string_view item);
     /// Steps sideways round a character standing close ahead.
     float Sidestep(const Percept& p);
+    /// Steps out of the way of a character that would hold it, walking toward `corner`; false
+    /// when its own way is clear.
+    bool Evade(const Percept& p, engine::Vec3 at, engine::Vec3 corner);
+    /// Turns to Zurud Uduve hugging it and uses the scissors on it, when it
+    /// carries them; false when there is nothing to cut loose.
+    bool CutZurudUduveLoose(const Percept& p, engine::Vec3 at, double dt);
     /// Steps off the line of a spell it hears thrown; 0 when none comes.
     float DodgeThrow(const Percept& p, engine::Vec3 at);
-    void DecideRunning(const Percept& p, engine::Vec3 at);
-    /// The principal, where the bot last knew it, may see the bot now: running would be
-    /// punished.
-    bool PrincipalMaySee(const Percept& p, engine::Vec3 at) const;
+    void DecideRunning(engine::Vec3 at);
     void CheckStuck(engine::Vec3 at);
     void Face(const Percept& p, engine::Vec3 at, engine::Vec3 target);
     double Now() const;
+    /// Story mode before the seventh notebook: the planner paces the bot against the running
+    /// teacher, which follows the player wherever it goes.
+    bool FirstRound() const;
+    /// The running teacher, as the bot reckons it, grades the last paper now: a notebook used
+    /// meanwhile would not send it away.
+    bool TeacherWriting(const Percept& p) const;
     /// The running teacher is on its way to the last paper or grading it.
     bool TeacherGrading() const;
     /// Who most likely ended the game.
     std::string Catcher() const;
+    /// The notebook the first round's plan takes next ("" when none is planned).
+    std::string PlannedNotebook(engine::Vec3 at);
+    /// What the bot knows of the running teacher's pace, for the plan.
+    RoutePlanner::Teacher TeacherPace(engine::Vec3 at) const;
+    /// The length of the way between two places, as the mesh finds it [units].
+    float WayLength(engine::Vec3 from, engine::Vec3 to) const;
+    /// The running teacher is sent to the paper of the notebook just used at `where`.
+    void SendTeacher(engine::Vec3 where);
 
     engine::Context& context_;
     std::ostream& out_;
     Senses senses_;
     Controls controls_;
     PathFollower path_;
+    HunterModel hunters_;
+    RearGuard rear_;
+    double sprayAgain_ = 0.0;
+    double huntersMoved_ = 0.0;
+    bool principalAwake_ = false;
     RopeJumper rope_;
+    Avoidance avoidance_;
     std::deque<BotStep> steps_;
     std::string lastLine_;
 
@@ -132,14 +177,26 @@ private:
     /// Until when the running teacher is busy with the last paper.
     double gradingUntil_ = -1e9;
     bool running_ = false;
+    /// The running teacher as the bot reckons it from the notebooks it used: when it reaches
+    /// the last paper and when it follows again [s of game time], where that paper is, and how
+    /// many papers sent it away.
+    double teacherAtPaper_ = -1e9;
+    double teacherFreeAt_ = -1e9;
+    engine::Vec3 lastPaper_{0.0f};
+    int sends_ = 0;
+    std::vector<std::string> plannedOrder_;
     engine::Vec3 lastPosition_{0.0f};
     double stuckSince_ = -1.0;
     int stuckCount_ = 0;
     double unstickUntil_ = 0.0;
     double lastFrameTime_ = 0.0;
     float dodge_ = 0.0f;
+    /// Stepping out of someone's way: the path is found again when it is past.
+    bool evading_ = false;
     double dodgeUntil_ = 0.0;
     double dodgeAgain_ = 0.0;
+    /// Until when the bot steps off the line of a spell thrown [s of game time].
+    double offTheLineUntil_ = -1.0;
     /// When the last throw the bot stepped aside from was heard [s of game time].
     double throwHeard_ = -1e9;
     /// How far the things it steps aside from were in the frame before (0: not in sight).

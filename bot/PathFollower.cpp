@@ -19,6 +19,16 @@ float PathFollower::Length(const std::vector<engine::Vec3>& corners) {
     return length;
 }
 
+engine::Vec3 PathFollower::PointAlong(const std::vector<engine::Vec3>& corners, float distance) {
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const float len = FlatDistance(corners[i - 1], corners[i]);
+        if (distance <= len && len > 0.0f)
+            return corners[i - 1] + (corners[i] - corners[i - 1]) * (distance / len);
+        distance -= len;
+    }
+    return corners.back();
+}
+
 void PathFollower::Follow(std::vector<engine::Vec3> corners) {
     corners_ = std::move(corners);
     // The first corner is where the walk starts.

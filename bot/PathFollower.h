@@ -23,6 +23,8 @@ public:
     /// The corners from `from` to `to`; empty when the mesh has no way.
     std::vector<engine::Vec3> Find(engine::Vec3 from, engine::Vec3 to) const;
     static float Length(const std::vector<engine::Vec3>& corners);
+    /// The point `distance` along the corners from the first; the last one past their end.
+    static engine::Vec3 PointAlong(const std::vector<engine::Vec3>& corners, float distance);
 
     void Follow(std::vector<engine::Vec3> corners);
     void Clear() { corners_.clear(); }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace bot {
+
+/// Where the hunters of the chase most likely are between sightings. A player learns that the
+/// principal and the running teacher come at it along the shortest way at a speed it can
+/// measure, whether they see it or not: from where one was last seen or heard (the principal from
+/// its office when it wakes), the model walks it towards the player at that speed.
+class HunterModel {
+public:
+    /// The way over the navigation mesh between two places; empty when there is none.
+    using WayFinder = std::function<std::vector<engine::Vec3>(engine::Vec3, engine::Vec3)>;
+
+    struct Hunter {
+        std::string name;
+        engine::Vec3 at{0.0f};
+        /// [units/s]
+        float speed = 0.0f;
+        bool placed = false;
+    };
+
+    explicit HunterModel(WayFinder find) : find_(std::move(find)) {}
+
+    /// It was seen or heard there (or, waking, starts there).
+    void Place(const std::string& name, engine::Vec3 at);
+    void SetSpeed(const std::string& name, float speed);
+    void Forget(const std::string& name);
+    /// Walks every hunter `seconds` further along its way to the player.
+    void Advance(engine::Vec3 player, float seconds);
+    std::optional<engine::Vec3> Where(const std::string& name) const;
+    /// Every hunter placed and given a speed.
+    std::vector<Hunter> Hunters() const;
+
+private:
+    WayFinder find_;
+    std::map<std::string, Hunter> hunters_;
+};
+
+}  // namespace bot
