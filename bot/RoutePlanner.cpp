@@ -23,8 +23,6 @@ constexpr float kFirstPace = 8.0f;
 constexpr float kPaceUp = 1.0f;
 /// How long it grades a paper [s].
 constexpr float kGrading = 2.0f;
-/// Closer than this it touches the player [units].
-constexpr float kTouch = 3.0f;
 /// A lead beyond this buys nothing more: it is worth keeping only against a hold [units].
 constexpr float kEnoughLead = 30.0f;
 /// The principal wakes in its office at the seventh notebook: each unit farther from there
