@@ -228,8 +228,9 @@ BotPlayer::BotPlayer(const engine::AutopilotSetup& setup)
 }
 
 std::string BotPlayer::Catcher() const {
-    // Whichever chaser was last known nearest when the game ended, and who held the bot for
-    // it, when someone did.
+    // Only the running teacher's and the principal's touch ends a game: whichever of them was
+    // last known nearest, and who held the bot for it (Vureruvi's rope among them), when
+    // someone did.
     std::string who = "something unseen";
     std::string holder;
     float nearest = 1e9f;
@@ -237,10 +238,11 @@ std::string BotPlayer::Catcher() const {
     for (const auto& [name, t] : threats_) {
         if (Now() - t.when > kThreatMemory + 2.0) continue;
         const float d = FlatDistance(lastPosition_, t.at);
-        if (Chaser(name) && d < nearest) {
+        const bool catches = name == kRunningTeacher || name == kPrincipal;
+        if (catches && d < nearest) {
             nearest = d;
             who = Short(name);
-        } else if (!Chaser(name) && name != kHearingTeacher && d < nearestHolder) {
+        } else if (!catches && name != kHearingTeacher && d < nearestHolder) {
             nearestHolder = d;
             holder = Short(name);
         }
