@@ -35,11 +35,10 @@ constexpr std::string_view kThrowSound = "snd_throw";
 constexpr double kThrowEcho = 2.0;
 /// Farther than this a throw is let fly: the spell has time to be seen [units].
 constexpr float kThrowReach = 80.0f;
-/// How fast a spell flies, and at what height, as a player sees it [units/s, units].
-constexpr float kSpellSpeed = 30.0f;
+/// How high a spell flies, as a player sees it [units].
 constexpr float kSpellHeight = 4.0f;
-/// How long a step aside lasts beyond the spell's flight [s].
-constexpr double kDodgeExtra = 0.3;
+/// A way this straight away from a spell's line needs no step aside [cosine].
+constexpr float kAcrossTheLine = 0.7f;
 /// The magic student's spell, in flight.
 constexpr std::string_view kSpell = "Magic";
 /// The school's hall points, "WanderPoint_0" to "WanderPoint_15": the halls a player walks.
@@ -339,6 +338,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
     const engine::Vec3 at = self.transform().position();
     Remember(p);
     avoidance_.Track(p, Now());
+    HearThrow(p, at);
     ReadCounters(p);
     TrackHunters(at, dt);
     if (AnswerOpenTask(p)) return;
@@ -948,8 +948,7 @@ void BotPlayer::Walk(const Percept& p, engine::Vec3 at) {
         controls_.Strafe(1.0f);
         return;
     }
-    const float fromThrow = DodgeThrow(p, at);
-    controls_.Strafe(fromThrow != 0.0f ? fromThrow : Sidestep(p));
+    controls_.Strafe(Sidestep(p));
     const auto corner = path_.Next(at);
     if (!corner) {
         controls_.Forward(0.0f);
@@ -971,9 +970,9 @@ void BotPlayer::Walk(const Percept& p, engine::Vec3 at) {
         Say("reached exit " + goal_.name + " (" + std::to_string(exitsReached_) + " of 3)");
         replanAt_ = 0.0;
     }
-    // Off a spell's line the bot keeps stepping across it: a roamer waits.
-    const bool offTheLine = Now() < offTheLineUntil_;
-    if (!offTheLine && Evade(p, at, *corner)) return;
+    // Off a spell's line the bot keeps stepping away from it: a roamer waits.
+    if (DodgeThrow(p, at, *corner)) return;
+    if (!offTheLine_ && Evade(p, at, *corner)) return;
     // A closed classroom door in the way to the next corner: open it as a person does,
     // looking at it. A door beyond the corner is none of the walk's business.
     const bool inTheWay = p.centreDistance < FlatDistance(at, *corner) + 1.0f;
@@ -1051,38 +1050,48 @@ bool BotPlayer::CutZurudUduveLoose(const Percept& p, engine::Vec3 at, double dt)
     return true;
 }
 
-float BotPlayer::DodgeThrow(const Percept& p, engine::Vec3 at) {
+void BotPlayer::HearThrow(const Percept& p, engine::Vec3 at) {
     // The spell flies straight at where the player stood when it left the hand: a few units
     // across its line, and it passes. The throw is heard, the spell often seen too late.
-    if (Now() < dodgeUntil_) return 0.0f;
     const Hearing* thrown = nullptr;
     for (const Hearing& h : p.heard) {
         if (h.source == kMagicStudent && h.clip == kThrowSound) thrown = &h;
     }
-    if (thrown == nullptr || Now() - throwHeard_ < kThrowEcho) return 0.0f;
+    if (thrown == nullptr || Now() - throwHeard_ < kThrowEcho) return;
     throwHeard_ = Now();
     const float distance = FlatDistance(thrown->position, at);
     if (distance > kThrowReach ||
         !senses_.LineClear(thrown->position + engine::Vec3{0.0f, kSpellHeight, 0.0f}, p.eye))
-        return 0.0f;
+        return;
+    spell_.Thrown(thrown->position, at, Now());
     const engine::Vec3 line{at.x - thrown->position.x, 0.0f, at.z - thrown->position.z};
     const engine::Vec3 across = glm::normalize(engine::Vec3{-line.z, 0.0f, line.x});
     const auto room = [&](engine::Vec3 side) {
         const auto hit = context_.physics->Raycast(p.eye, side, 10.0f);
         return hit ? hit->distance : 10.0f;
     };
-    const engine::Vec3 away = room(across) >= room(-across) ? across : -across;
-    const float heading = glm::radians(p.yaw);
-    const engine::Vec3 right{std::cos(heading), 0.0f, -std::sin(heading)};
-    const float side = glm::dot(away, right);
-    // Walking across its line already carries the bot out of the way.
-    if (std::abs(side) < 0.5f) return 0.0f;
-    dodge_ = side > 0.0f ? 1.0f : -1.0f;
-    dodgeUntil_ = Now() + distance / kSpellSpeed + kDodgeExtra;
-    offTheLineUntil_ = dodgeUntil_;
+    spellSide_ = room(across) >= room(-across) ? across : -across;
     Say("step aside from the magic student's throw " + engine::NumberText(std::round(distance)) +
         " away");
-    return dodge_;
+}
+
+bool BotPlayer::DodgeThrow(const Percept& p, engine::Vec3 at, engine::Vec3 corner) {
+    // Off the line until the spell is past: walking away from the thrower, that takes long.
+    offTheLine_ = spell_.Coming(at, Now()) && std::abs(spell_.Offset(at)) < SpellLine::kClear;
+    if (!offTheLine_) return false;
+    spellSide_ = spell_.Away(at, spellSide_);
+    const engine::Vec3 toCorner{corner.x - at.x, 0.0f, corner.z - at.z};
+    const float length = glm::length(toCorner);
+    // Walking on across its line already carries the bot out of the way.
+    if (length > 0.0f && glm::dot(toCorner / length, spellSide_) > kAcrossTheLine) return false;
+    // It keeps its view and steps relative to it.
+    controls_.Turn(0.0f, sensitivity_);
+    const float heading = glm::radians(p.yaw);
+    const engine::Vec3 forward{std::sin(heading), 0.0f, std::cos(heading)};
+    const engine::Vec3 right{std::cos(heading), 0.0f, -std::sin(heading)};
+    controls_.Forward(glm::dot(spellSide_, forward));
+    controls_.Strafe(glm::dot(spellSide_, right));
+    return true;
 }
 
 float BotPlayer::Sidestep(const Percept& p) {

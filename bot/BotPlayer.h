@@ -19,6 +19,7 @@
 #include "bot/RopeJumper.h"
 #include "bot/RoutePlanner.h"
 #include "bot/Senses.h"
+#include "bot/SpellLine.h"
 #include "engine/app/Autopilot.h"
 
 namespace engine {
@@ -100,8 +101,11 @@ private:
     /// Turns to Zurud Uduve hugging it and uses the scissors on it, when it
     /// carries them; false when there is nothing to cut loose.
     bool CutZurudUduveLoose(const Percept& p, engine::Vec3 at, double dt);
-    /// Steps off the line of a spell it hears thrown; 0 when none comes.
-    float DodgeThrow(const Percept& p, engine::Vec3 at);
+    /// Notes the line of a spell it hears thrown at it.
+    void HearThrow(const Percept& p, engine::Vec3 at);
+    /// Steps straight off the line of a spell thrown, unless the way to `corner` leaves it;
+    /// false when none comes or the bot is clear of it.
+    bool DodgeThrow(const Percept& p, engine::Vec3 at, engine::Vec3 corner);
     void DecideRunning(engine::Vec3 at);
     void CheckStuck(engine::Vec3 at);
     void Face(const Percept& p, engine::Vec3 at, engine::Vec3 target);
@@ -195,8 +199,11 @@ private:
     bool evading_ = false;
     double dodgeUntil_ = 0.0;
     double dodgeAgain_ = 0.0;
-    /// Until when the bot steps off the line of a spell thrown [s of game time].
-    double offTheLineUntil_ = -1.0;
+    /// The last spell heard thrown, the side of its line the bot steps to, and whether it is
+    /// still too close to the line with the spell to come.
+    SpellLine spell_;
+    engine::Vec3 spellSide_{0.0f};
+    bool offTheLine_ = false;
     /// When the last throw the bot stepped aside from was heard [s of game time].
     double throwHeard_ = -1e9;
     /// How far the things it steps aside from were in the frame before (0: not in sight).
