@@ -8,25 +8,24 @@ namespace bot {
 
 namespace {
 
-/// A hunter this close has the player: it walks no nearer [units].
-constexpr float kTouch = 2.0f;
 /// Nothing left to take: no hunter stands in the way.
 constexpr float kNoneLeft = 1e9f;
 
 }  // namespace
 
-std::vector<HunterModel::Hunter> ChaseLookAhead::Walked(std::vector<HunterModel::Hunter> hunters,
-                                                        engine::Vec3 to, float seconds,
-                                                        float speedUp,
-                                                        const HunterModel::WayFinder& find) {
-    for (HunterModel::Hunter& h : hunters) {
-        std::vector<engine::Vec3> way = find(h.at, to);
-        if (way.size() < 2) way = {h.at, to};
-        const float reach = std::max(0.0f, PathFollower::Length(way) - kTouch);
-        h.at = PathFollower::PointAlong(way, std::min(h.speed * seconds, reach));
-        h.speed += speedUp;
+std::vector<HunterModel::Hunter> ChaseLookAhead::Walked(
+    const std::vector<HunterModel::Hunter>& hunters, engine::Vec3 to, float seconds, float speedUp,
+    const HunterModel::WayFinder& find) {
+    HunterModel model(find);
+    for (const HunterModel::Hunter& h : hunters) {
+        model.Place(h.name, h.at);
+        model.SetSpeed(h.name, h.speed);
     }
-    return hunters;
+    model.Advance(to, seconds);
+    // The schoolwork done there speeds them up after.
+    std::vector<HunterModel::Hunter> walked = model.Hunters();
+    for (HunterModel::Hunter& h : walked) h.speed += speedUp;
+    return walked;
 }
 
 float ChaseLookAhead::LeadOn(engine::Vec3 from, const std::vector<engine::Vec3>& rest,

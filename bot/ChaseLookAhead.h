@@ -26,7 +26,7 @@ public:
 
     /// The hunters after `seconds` in which they came at `to` along their ways, and each
     /// schoolwork done there made them faster.
-    static std::vector<HunterModel::Hunter> Walked(std::vector<HunterModel::Hunter> hunters,
+    static std::vector<HunterModel::Hunter> Walked(const std::vector<HunterModel::Hunter>& hunters,
                                                    engine::Vec3 to, float seconds, float speedUp,
                                                    const HunterModel::WayFinder& find);
     /// The least lead [s] of the best order through `depth` of the notebooks `rest`, leaving
