@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <regex>
 
+#include "bot/ChaseLookAhead.h"
 #include "bot/ChaseRace.h"
 #include "bot/EscapeRoute.h"
 #include "bot/FlatDistance.h"
@@ -137,6 +138,14 @@ constexpr float kNotebookStay = 1.0f;
 constexpr float kRoomDepth = 12.0f;
 /// How far a full stamina runs [units per point of stamina].
 constexpr float kRunPerStamina = 1.6f;
+/// The energy bar fills the stamina to twice the full.
+constexpr double kBarStamina = 2.0 * game::rules::fullStamina;
+/// How many notebooks past the one walked to the chase looks ahead: each leg multiplies the
+/// ways raced by the notebooks left.
+constexpr int kLookAheadLegs = 2;
+/// How much the way on weighs against the way there: the hunters' model is only a guess that
+/// far ahead, and weighed in full it sent the bot on long first legs that lost more than it saved.
+constexpr float kLookAheadWeight = 0.3f;
 /// Stamina spent and regained per second [per s].
 constexpr double kStaminaRate = 10.0;
 /// Where the running teacher comes from when it first runs after the player, as a player
@@ -363,7 +372,8 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
     rope_.Reset();
     if (running_ && FlatDistance(at, lastPosition_) > 0.01f) {
         stamina_ = std::max(0.0, stamina_ - kStaminaRate * dt);
-    } else if (FlatDistance(at, lastPosition_) < 0.01f) {
+    } else if (FlatDistance(at, lastPosition_) < 0.01f && stamina_ < 100.0) {
+        // Standing fills it up to full, never takes the bar's extra away.
         stamina_ = std::min(100.0, stamina_ + kStaminaRate * dt);
     }
     if (!ending_ && leaving_ && goal_.kind == Goal::Kind::Leave &&
@@ -386,6 +396,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
     CheckStuck(at);
     if (Now() >= replanAt_) ChooseGoal(at, "");
     if (schoolWorks_ >= game::rules::storyNotebooks && UseItem(kBar)) {
+        stamina_ = kBarStamina;
         Say("eat the energy bar: stamina for the run to the exits");
         return;
     }
@@ -572,6 +583,34 @@ float BotPlayer::RaceCost(const Goal& goal, const std::vector<engine::Vec3>& cor
     return kLateCost * std::max(0.0f, kLeadWanted - lead);
 }
 
+float BotPlayer::LookAheadCost(const Goal& notebook, const std::vector<engine::Vec3>& corners,
+                               const std::vector<Goal>& goals) const {
+    namespace rules = game::rules;
+    const int after = rules::storyNotebooks - schoolWorks_ - 1;
+    const std::vector<HunterModel::Hunter> hunters = hunters_.Hunters();
+    if (notebook.kind != Goal::Kind::Notebook || after <= 0 || hunters.empty()) return 0.0f;
+    std::vector<engine::Vec3> rest;
+    for (const Goal& g : goals) {
+        if (g.kind == Goal::Kind::Notebook && g.name != notebook.name) rest.push_back(g.where);
+    }
+    const auto find = [this](engine::Vec3 from, engine::Vec3 to) { return path_.Find(from, to); };
+    ChaseLookAhead::Legs legs;
+    legs.pace.runSpeed = rules::restoredRunSpeed;
+    legs.pace.walkSpeed = rules::restoredWalkSpeed;
+    legs.pace.runFor = rules::fullStamina * kRunPerStamina;
+    legs.stay = kNotebookStay;
+    legs.backOut = kRoomDepth;
+    legs.speedUp = rules::finaleSpeedUp;
+    ChaseRace::Pace now = legs.pace;
+    now.runFor = static_cast<float>(stamina_) * kRunPerStamina;
+    const float there = ChaseRace::TimeAt(PathFollower::Length(corners), now) + kNotebookStay;
+    const float lead = ChaseLookAhead::LeadOn(
+        notebook.where, rest,
+        ChaseLookAhead::Walked(hunters, notebook.where, there, legs.speedUp, find), legs,
+        std::min(after, kLookAheadLegs), find);
+    return kLateCost * std::max(0.0f, kLeadWanted - lead);
+}
+
 float BotPlayer::RestOfEscape(const Goal& exit, const std::vector<Goal>& goals) const {
     std::vector<engine::Vec3> others;
     for (const Goal& g : goals) {
@@ -718,9 +757,21 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
     // round of the exits walks more than the shortest one.
     const bool lastWork = hunted && schoolWorks_ == game::rules::storyNotebooks - 1;
     float shortestFinale = 1e9f;
+    // Before it, a notebook costs what the best way on from it races worse than the best one's:
+    // the look ahead ranks the notebooks, it does not make the sodas cheaper.
+    std::map<std::string, float> wayOn;
+    float bestWayOn = 1e9f;
     for (const Goal& g : goals) {
-        if (lastWork && g.kind == Goal::Kind::Notebook)
-            shortestFinale = std::min(shortestFinale, FinaleFrom(g));
+        if (g.kind != Goal::Kind::Notebook) continue;
+        if (lastWork) shortestFinale = std::min(shortestFinale, FinaleFrom(g));
+        if (hunted && !lastWork) {
+            // The one at hand takes no time: the way on from it is the way on from here.
+            const float cost = FlatDistance(at, g.where) < kUseDistance
+                                   ? 0.0f
+                                   : LookAheadCost(g, path_.Find(at, g.where), goals);
+            wayOn[g.name] = cost;
+            bestWayOn = std::min(bestWayOn, cost);
+        }
     }
     Goal best;
     std::vector<engine::Vec3> bestPath;
@@ -750,6 +801,8 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
         float after = 0.0f;
         if (g.kind == Goal::Kind::Exit) after = RestOfEscape(g, goals);
         if (g.kind == Goal::Kind::Notebook && lastWork) after = FinaleFrom(g) - shortestFinale;
+        if (const auto on = wayOn.find(g.name); on != wayOn.end())
+            after = kLookAheadWeight * (on->second - bestWayOn);
         // The goal it walks to keeps an edge, so two near-equal ones do not take turns.
         const float keep = g.name == goal_.name ? kKeepGoal : 0.0f;
         const float threat = ThreatCost(corners);

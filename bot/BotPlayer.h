@@ -63,6 +63,10 @@ private:
     void TrackHunters(engine::Vec3 at, double dt);
     /// What a way costs for the hunters of the chase that could be on it before the bot [units].
     float RaceCost(const Goal& goal, const std::vector<engine::Vec3>& corners) const;
+    /// What the best way on from a notebook of the chase costs, through the next ones, with the
+    /// hunters walked on while the bot gets there and works [units].
+    float LookAheadCost(const Goal& notebook, const std::vector<engine::Vec3>& corners,
+                        const std::vector<Goal>& goals) const;
     /// How far the rest of the finale's round is from that exit: the other exits left, in the
     /// best order, then the main exit [units].
     float RestOfEscape(const Goal& exit, const std::vector<Goal>& goals) const;
