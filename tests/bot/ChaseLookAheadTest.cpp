@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "bot/ChaseLookAhead.h"
+#include "tests/bot/OpenFloor.h"
 
 namespace bot {
 namespace {
 
 using engine::Vec3;
-
-/// An open floor: every way runs straight.
-std::vector<Vec3> Straight(Vec3 from, Vec3 to) {
-    return {from, to};
-}
 
 ChaseLookAhead::Legs Fresh() {
     ChaseLookAhead::Legs legs;
@@ -23,12 +19,12 @@ ChaseLookAhead::Legs Fresh() {
 
 TEST(ChaseLookAhead, WalksTheHuntersOnAndSpeedsThemUp) {
     const std::vector<HunterModel::Hunter> hunters{{"principal", {-100, 0, 0}, 10.0f, true}};
-    const auto walked = ChaseLookAhead::Walked(hunters, Vec3{0.0f}, 3.0f, 0.5f, Straight);
+    const auto walked = ChaseLookAhead::Walked(hunters, Vec3{0.0f}, 3.0f, 0.5f, StraightWay);
     EXPECT_NEAR(walked[0].at.x, -70.0f, 1e-3f);
     EXPECT_NEAR(walked[0].speed, 10.5f, 1e-6f);
     // It stops at the player's side, never walks through it.
-    EXPECT_NEAR(ChaseLookAhead::Walked(hunters, Vec3{0.0f}, 60.0f, 0.5f, Straight)[0].at.x, -2.0f,
-                1e-3f);
+    EXPECT_NEAR(ChaseLookAhead::Walked(hunters, Vec3{0.0f}, 60.0f, 0.5f, StraightWay)[0].at.x,
+                -2.0f, 1e-3f);
 }
 
 TEST(ChaseLookAhead, LeadOfTheBestWayOn) {
@@ -52,12 +48,12 @@ TEST(ChaseLookAhead, LeadOfTheBestWayOn) {
     };
     for (const Case& c : cases) {
         const float lead =
-            ChaseLookAhead::LeadOn(Vec3{0.0f}, c.rest, hunters, Fresh(), c.depth, Straight);
+            ChaseLookAhead::LeadOn(Vec3{0.0f}, c.rest, hunters, Fresh(), c.depth, StraightWay);
         EXPECT_EQ(lead > 0.0f, c.clear) << c.what << ": lead " << lead;
     }
     // Nothing left to take, or no hunter: nothing in the way.
-    EXPECT_GT(ChaseLookAhead::LeadOn(Vec3{0.0f}, {}, hunters, Fresh(), 2, Straight), 1e6f);
-    EXPECT_GT(ChaseLookAhead::LeadOn(Vec3{0.0f}, {south}, {}, Fresh(), 2, Straight), 1e6f);
+    EXPECT_GT(ChaseLookAhead::LeadOn(Vec3{0.0f}, {}, hunters, Fresh(), 2, StraightWay), 1e6f);
+    EXPECT_GT(ChaseLookAhead::LeadOn(Vec3{0.0f}, {south}, {}, Fresh(), 2, StraightWay), 1e6f);
 }
 
 }  // namespace

@@ -2,16 +2,12 @@
 
 #include "bot/ChaseRace.h"
 #include "bot/HunterModel.h"
+#include "tests/bot/OpenFloor.h"
 
 namespace bot {
 namespace {
 
 using engine::Vec3;
-
-/// An open floor: every way runs straight.
-std::vector<Vec3> Straight(Vec3 from, Vec3 to) {
-    return {from, to};
-}
 
 TEST(ChaseRace, LeadAlongTheWay) {
     struct Case {
@@ -36,16 +32,16 @@ TEST(ChaseRace, LeadAlongTheWay) {
         const ChaseRace::Pace pace{16.0f, 10.0f, c.runFor};
         const std::vector<HunterModel::Hunter> hunters{{"principal", c.hunter, 12.5f, true}};
         const float lead = ChaseRace::Slack({Vec3{0.0f}, Vec3{c.length, 0.0f, 0.0f}}, pace, hunters,
-                                            c.stay, c.backOut, Straight);
+                                            c.stay, c.backOut, StraightWay);
         EXPECT_EQ(lead > 0.0f, c.ahead) << c.what << ": lead " << lead;
     }
     // No hunter known: nothing is in the way.
-    EXPECT_GT(ChaseRace::Slack({Vec3{0.0f}, Vec3{50.0f, 0.0f, 0.0f}}, {}, {}, 0, 0, Straight),
+    EXPECT_GT(ChaseRace::Slack({Vec3{0.0f}, Vec3{50.0f, 0.0f, 0.0f}}, {}, {}, 0, 0, StraightWay),
               1e6f);
 }
 
 TEST(HunterModel, WalksKnownHuntersToThePlayer) {
-    HunterModel model(Straight);
+    HunterModel model(StraightWay);
     const Vec3 player{100.0f, 0.0f, 0.0f};
     model.SetSpeed("teacher", 10.0f);
     model.Advance(player, 2.0f);
