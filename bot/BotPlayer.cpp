@@ -631,11 +631,10 @@ float BotPlayer::FinaleFrom(const Goal& notebook) const {
 float BotPlayer::Escape(engine::Vec3 from, const std::vector<engine::Vec3>& exits) const {
     const engine::GameObject* out = context_.world.Find(kExitTrigger);
     if (out == nullptr) return 0.0f;
-    return EscapeRoute::Rest(
-        from, exits, out->transform().position(), [this](engine::Vec3 from, engine::Vec3 to) {
-            const auto way = path_.Find(from, to);
-            return way.empty() ? FlatDistance(from, to) : PathFollower::Length(way);
-        });
+    return EscapeRoute::Rest(from, exits, out->transform().position(),
+                             [this](engine::Vec3 from, engine::Vec3 to) {
+                                 return PathFollower::LengthOr(path_.Find(from, to), from, to);
+                             });
 }
 
 bool BotPlayer::TeacherGrading() const {

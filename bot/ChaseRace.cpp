@@ -15,9 +15,7 @@ constexpr float kSampleEvery = 15.0f;
 constexpr float kReach = 3.0f;
 
 float WayLength(engine::Vec3 from, engine::Vec3 to, const HunterModel::WayFinder& find) {
-    const std::vector<engine::Vec3> way = find(from, to);
-    // Shut out of the mesh's way, it is still as near as the crow flies.
-    return way.size() < 2 ? FlatDistance(from, to) : PathFollower::Length(way);
+    return PathFollower::LengthOr(find(from, to), from, to);
 }
 
 }  // namespace

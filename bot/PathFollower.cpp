@@ -6,8 +6,6 @@
 
 namespace bot {
 
-namespace {}  // namespace
-
 std::vector<engine::Vec3> PathFollower::Find(engine::Vec3 from, engine::Vec3 to) const {
     return context_.navigation->FindPath(from, to);
 }
@@ -17,6 +15,11 @@ float PathFollower::Length(const std::vector<engine::Vec3>& corners) {
     for (std::size_t i = 1; i < corners.size(); ++i)
         length += FlatDistance(corners[i - 1], corners[i]);
     return length;
+}
+
+float PathFollower::LengthOr(const std::vector<engine::Vec3>& way, engine::Vec3 from,
+                             engine::Vec3 to) {
+    return way.size() < 2 ? FlatDistance(from, to) : Length(way);
 }
 
 engine::Vec3 PathFollower::PointAlong(const std::vector<engine::Vec3>& corners, float distance) {

@@ -23,6 +23,9 @@ public:
     /// The corners from `from` to `to`; empty when the mesh has no way.
     std::vector<engine::Vec3> Find(engine::Vec3 from, engine::Vec3 to) const;
     static float Length(const std::vector<engine::Vec3>& corners);
+    /// How far the way between two places is: along `way` when the mesh found one, else as
+    /// the crow flies (shut out by a closed door, a place is still about that near).
+    static float LengthOr(const std::vector<engine::Vec3>& way, engine::Vec3 from, engine::Vec3 to);
     /// The point `distance` along the corners from the first; the last one past their end.
     static engine::Vec3 PointAlong(const std::vector<engine::Vec3>& corners, float distance);
 
