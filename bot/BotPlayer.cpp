@@ -8,6 +8,7 @@
 
 #include "bot/ChaseLookAhead.h"
 #include "bot/ChaseRace.h"
+#include "bot/DetentionPlan.h"
 #include "bot/EscapeRoute.h"
 #include "bot/FlatDistance.h"
 #include "bot/TaskAnswerer.h"
@@ -136,6 +137,12 @@ constexpr float kLateCost = 100.0f;
 /// a hunter there shuts [units].
 constexpr float kNotebookStay = 1.0f;
 constexpr float kRoomDepth = 12.0f;
+/// A spot in the office to wait at counts as reached this close [units].
+constexpr float kDetentionSpotReach = 0.7f;
+/// How long after the countdown ends the lock and the mesh's way through the door open [s].
+constexpr double kLockCatchUp = 0.1;
+/// How often the bot tries the locked office door as the lock ends [s].
+constexpr double kTryTheDoor = 0.2;
 /// How far a full stamina runs [units per point of stamina].
 constexpr float kRunPerStamina = 1.6f;
 /// The energy bar fills the stamina to twice the full.
@@ -386,10 +393,13 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         controls_.LetGo();
         return;
     }
-    if (p.TextContaining("You have detention") != nullptr) {
-        // Shut in the office until the lock opens: nothing to do but wait at the door.
-        controls_.LetGo();
-        Say("wait out the detention");
+    if (const auto left = DetentionPlan::SecondsLeft(p); left && DetentionPlan::InOffice(at)) {
+        SitOutDetention(p, at, *left);
+        lastPosition_ = at;
+        return;
+    }
+    if (detained_) {
+        OpenOfficeDoor(p, at);
         lastPosition_ = at;
         return;
     }
@@ -417,6 +427,53 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         Walk(p, at);
     }
     lastPosition_ = at;
+}
+
+void BotPlayer::SitOutDetention(const Percept& p, engine::Vec3 at, int secondsLeft) {
+    // Shut in the office until the lock opens: where the bot waits decides where the running
+    // teacher waits for it.
+    const engine::Vec3 spot = DetentionPlan::Spot(secondsLeft);
+    controls_.LetGo();
+    // Waiting is no sign of being stuck, and the way out is found afresh when the lock opens.
+    detained_ = true;
+    stuckSince_ = -1.0;
+    replanAt_ = 0.0;
+    // The last dash to the door is run: the teacher sets out round from the faculty room only
+    // once the bot has left the east wall.
+    running_ = false;
+    if (FlatDistance(at, spot) >= kDetentionSpotReach) {
+        Face(p, at, spot);
+        controls_.Forward(1.0f);
+        running_ = secondsLeft <= DetentionPlan::kLeaveAt && stamina_ > 0.0;
+        controls_.Hold("Run", running_);
+        return;
+    }
+    if (secondsLeft > DetentionPlan::kLeaveAt) {
+        Say("wait out the detention by the east wall");
+        return;
+    }
+    // At the door it tries the handle until the lock gives: out the moment it opens.
+    Say("wait at the office door for the lock to open");
+    Face(p, at, DetentionPlan::kDoor);
+    if (p.centreTag == "Door" && Now() >= pressAt_) {
+        controls_.Press("Fire1");
+        pressAt_ = Now() + kTryTheDoor;
+    }
+}
+
+void BotPlayer::OpenOfficeDoor(const Percept& p, engine::Vec3 at) {
+    // The lock gives a frame after the countdown ends, and the mesh opens its way a step after
+    // that: a way planned meanwhile would still end in the office.
+    if (lockOpened_ < 0.0) lockOpened_ = Now();
+    if (Now() - lockOpened_ >= kLockCatchUp) {
+        detained_ = false;
+        lockOpened_ = -1.0;
+        replanAt_ = 0.0;
+    }
+    controls_.LetGo();
+    Face(p, at, DetentionPlan::kDoor);
+    if (p.centreTag == "Door") controls_.Press("Fire1");
+    Say("out of detention: open the office door");
 }
 
 bool BotPlayer::AnswerOpenTask(const Percept& p) {

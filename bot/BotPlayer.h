@@ -57,6 +57,11 @@ private:
     void PlayMenus(const Percept& p);
     void PlaySchool(const Percept& p, engine::GameObject& self);
     bool AnswerOpenTask(const Percept& p);
+    /// Waits out a detention in the office where the running teacher waits farthest round
+    /// from the door, and walks to the door as the lock ends.
+    void SitOutDetention(const Percept& p, engine::Vec3 at, int secondsLeft);
+    /// The lock has just opened: opens the door and plans the way out in the next frame.
+    void OpenOfficeDoor(const Percept& p, engine::Vec3 at);
     void ReadCounters(const Percept& p);
     void Remember(const Percept& p);
     /// Keeps the chase's hunters walking towards the bot between sightings.
@@ -210,6 +215,9 @@ private:
     bool offTheLine_ = false;
     /// When the last throw the bot stepped aside from was heard [s of game time].
     double throwHeard_ = -1e9;
+    /// Shut in the office in the frame before, and when its countdown ended (-1: not yet).
+    bool detained_ = false;
+    double lockOpened_ = -1.0;
     /// How far the things it steps aside from were in the frame before (0: not in sight).
     std::map<std::string, float> lastDistance_;
 };
