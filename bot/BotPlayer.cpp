@@ -415,7 +415,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         lastPosition_ = at;
         return;
     }
-    if (UsesInPlace() && FlatDistance(at, goal_.where) < kUseDistance) {
+    if (UsesInPlace() && AtHand(p, at)) {
         // Standing to use it is a step too: someone coming is let pass first.
         if (Evade(p, at, at)) {
             useStarted_ = -1.0;
@@ -1262,6 +1262,18 @@ bool BotPlayer::SprayHunter(const Percept& p, engine::Vec3 at) {
     sprayAgain_ = Now() + kSprayAgain;
     Say("spray the principal " + engine::NumberText(std::round(principal->distance)) + " behind");
     return true;
+}
+
+bool BotPlayer::AtHand(const Percept& p, engine::Vec3 at) const {
+    if (FlatDistance(at, goal_.where) >= kUseDistance) return false;
+    // A pickup beyond a swinging door is near as the crow flies and out of reach: the view
+    // meets the door. The way through it is walked on; in round two the old rule stands.
+    if (goal_.kind != Goal::Kind::Pickup || !FirstRound()) return true;
+    const engine::Vec3 toward = goal_.where - p.eye;
+    const float distance = glm::length(toward);
+    if (distance < 1e-3f) return true;
+    const auto seen = context_.physics->Raycast(p.eye, toward / distance, distance);
+    return !seen || seen->gameObject == nullptr || seen->gameObject->tag != "SwingingDoor";
 }
 
 bool BotPlayer::UsesInPlace() const {

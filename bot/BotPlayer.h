@@ -95,6 +95,8 @@ private:
     /// Faces a notebook or an item close by and uses it.
     void UseThing(const Percept& p, engine::Vec3 at);
     bool UsesInPlace() const;
+    /// The goal is close enough to use from here, nothing solid between.
+    bool AtHand(const Percept& p, engine::Vec3 at) const;
     /// Pays the quarter at the soda machine it faces.
     void BuySoda();
     /// Glances back now and then in the chase, and sprays the principal seen close behind; true
