@@ -139,6 +139,8 @@ constexpr float kNotebookStay = 1.0f;
 constexpr float kRoomDepth = 12.0f;
 /// A spot in the office to wait at counts as reached this close [units].
 constexpr float kDetentionSpotReach = 0.7f;
+/// The rope game ends this soon after the scissors cut it, or they were not used [s].
+constexpr double kCutTakes = 1.0;
 /// How long after the countdown ends the lock and the mesh's way through the door open [s].
 constexpr double kLockCatchUp = 0.1;
 /// How often the bot tries the locked office door as the lock ends [s].
@@ -362,9 +364,19 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         controls_.Forward(0.0f);
         controls_.Turn(0.0f, sensitivity_);
         controls_.Hold("Run", false);
+        if (ropeCut_ && Now() - ropeCutAt_ > kCutTakes) {
+            // Still tied: the scissors went unused (time stood still as the task closed), and
+            // they are still in their slot.
+            if (const auto slot = std::find(slots_.begin(), slots_.end(), ""); slot != slots_.end())
+                *slot = std::string(kScissors);
+            ropeCut_ = false;
+            rope_.Reset();
+        }
         if (!rope_.active()) {
             if (UseItem(kScissors)) {
                 Say("cut the rope with the scissors");
+                ropeCut_ = true;
+                ropeCutAt_ = Now();
                 rope_.Step(*count, Now());
                 return;
             }
@@ -377,6 +389,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         return;
     }
     rope_.Reset();
+    ropeCut_ = false;
     if (running_ && FlatDistance(at, lastPosition_) > 0.01f) {
         stamina_ = std::max(0.0, stamina_ - kStaminaRate * dt);
     } else if (FlatDistance(at, lastPosition_) < 0.01f && stamina_ < 100.0) {

@@ -151,6 +151,9 @@ private:
     double huntersMoved_ = 0.0;
     bool principalAwake_ = false;
     RopeJumper rope_;
+    /// The scissors were used on this rope game, and when.
+    bool ropeCut_ = false;
+    double ropeCutAt_ = 0.0;
     Avoidance avoidance_;
     std::deque<BotStep> steps_;
     std::string lastLine_;
