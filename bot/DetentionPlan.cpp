@@ -7,10 +7,10 @@ namespace bot {
 namespace {
 
 /// The principal's office, as a player walks it [units]: one rectangle of floor.
-constexpr float kOfficeWest = 0.0f;
-constexpr float kOfficeEast = 20.0f;
-constexpr float kOfficeSouth = 150.0f;
-constexpr float kOfficeNorth = 180.0f;
+constexpr float kDetentionOfficeWest = 0.0f;
+constexpr float kDetentionOfficeEast = 20.0f;
+constexpr float kDetentionOfficeSouth = 150.0f;
+constexpr float kDetentionOfficeNorth = 180.0f;
 
 }  // namespace
 
@@ -24,7 +24,8 @@ std::optional<int> DetentionPlan::SecondsLeft(const Percept& p) {
 }
 
 bool DetentionPlan::InOffice(engine::Vec3 at) {
-    return at.x > kOfficeWest && at.x < kOfficeEast && at.z > kOfficeSouth && at.z < kOfficeNorth;
+    return at.x > kDetentionOfficeWest && at.x < kDetentionOfficeEast &&
+           at.z > kDetentionOfficeSouth && at.z < kDetentionOfficeNorth;
 }
 
 engine::Vec3 DetentionPlan::Spot(int secondsLeft) {
