@@ -8,6 +8,7 @@
 
 #include "bot/ChaseLookAhead.h"
 #include "bot/ChaseRace.h"
+#include "bot/DetentionPlan.h"
 #include "bot/EscapeRoute.h"
 #include "bot/FlatDistance.h"
 #include "bot/TaskAnswerer.h"
@@ -136,6 +137,14 @@ constexpr float kLateCost = 100.0f;
 /// a hunter there shuts [units].
 constexpr float kNotebookStay = 1.0f;
 constexpr float kRoomDepth = 12.0f;
+/// A spot in the office to wait at counts as reached this close [units].
+constexpr float kDetentionSpotReach = 0.7f;
+/// The rope game ends this soon after the scissors cut it, or they were not used [s].
+constexpr double kCutTakes = 1.0;
+/// How long after the countdown ends the lock and the mesh's way through the door open [s].
+constexpr double kLockCatchUp = 0.1;
+/// How often the bot tries the locked office door as the lock ends [s].
+constexpr double kTryTheDoor = 0.2;
 /// How far a full stamina runs [units per point of stamina].
 constexpr float kRunPerStamina = 1.6f;
 /// The energy bar fills the stamina to twice the full.
@@ -355,9 +364,19 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         controls_.Forward(0.0f);
         controls_.Turn(0.0f, sensitivity_);
         controls_.Hold("Run", false);
+        if (ropeCut_ && Now() - ropeCutAt_ > kCutTakes) {
+            // Still tied: the scissors went unused (time stood still as the task closed), and
+            // they are still in their slot.
+            if (const auto slot = std::find(slots_.begin(), slots_.end(), ""); slot != slots_.end())
+                *slot = std::string(kScissors);
+            ropeCut_ = false;
+            rope_.Reset();
+        }
         if (!rope_.active()) {
             if (UseItem(kScissors)) {
                 Say("cut the rope with the scissors");
+                ropeCut_ = true;
+                ropeCutAt_ = Now();
                 rope_.Step(*count, Now());
                 return;
             }
@@ -370,6 +389,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         return;
     }
     rope_.Reset();
+    ropeCut_ = false;
     if (running_ && FlatDistance(at, lastPosition_) > 0.01f) {
         stamina_ = std::max(0.0, stamina_ - kStaminaRate * dt);
     } else if (FlatDistance(at, lastPosition_) < 0.01f && stamina_ < 100.0) {
@@ -386,10 +406,13 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         controls_.LetGo();
         return;
     }
-    if (p.TextContaining("You have detention") != nullptr) {
-        // Shut in the office until the lock opens: nothing to do but wait at the door.
-        controls_.LetGo();
-        Say("wait out the detention");
+    if (const auto left = DetentionPlan::SecondsLeft(p); left && DetentionPlan::InOffice(at)) {
+        SitOutDetention(p, at, *left);
+        lastPosition_ = at;
+        return;
+    }
+    if (detained_) {
+        OpenOfficeDoor(p, at);
         lastPosition_ = at;
         return;
     }
@@ -405,7 +428,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         lastPosition_ = at;
         return;
     }
-    if (UsesInPlace() && FlatDistance(at, goal_.where) < kUseDistance) {
+    if (UsesInPlace() && AtHand(p, at)) {
         // Standing to use it is a step too: someone coming is let pass first.
         if (Evade(p, at, at)) {
             useStarted_ = -1.0;
@@ -417,6 +440,53 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         Walk(p, at);
     }
     lastPosition_ = at;
+}
+
+void BotPlayer::SitOutDetention(const Percept& p, engine::Vec3 at, int secondsLeft) {
+    // Shut in the office until the lock opens: where the bot waits decides where the running
+    // teacher waits for it.
+    const engine::Vec3 spot = DetentionPlan::Spot(secondsLeft);
+    controls_.LetGo();
+    // Waiting is no sign of being stuck, and the way out is found afresh when the lock opens.
+    detained_ = true;
+    stuckSince_ = -1.0;
+    replanAt_ = 0.0;
+    // The last dash to the door is run: the teacher sets out round from the faculty room only
+    // once the bot has left the east wall.
+    running_ = false;
+    if (FlatDistance(at, spot) >= kDetentionSpotReach) {
+        Face(p, at, spot);
+        controls_.Forward(1.0f);
+        running_ = secondsLeft <= DetentionPlan::kLeaveAt && stamina_ > 0.0;
+        controls_.Hold("Run", running_);
+        return;
+    }
+    if (secondsLeft > DetentionPlan::kLeaveAt) {
+        Say("wait out the detention by the east wall");
+        return;
+    }
+    // At the door it tries the handle until the lock gives: out the moment it opens.
+    Say("wait at the office door for the lock to open");
+    Face(p, at, DetentionPlan::kDoor);
+    if (p.centreTag == "Door" && Now() >= pressAt_) {
+        controls_.Press("Fire1");
+        pressAt_ = Now() + kTryTheDoor;
+    }
+}
+
+void BotPlayer::OpenOfficeDoor(const Percept& p, engine::Vec3 at) {
+    // The lock gives a frame after the countdown ends, and the mesh opens its way a step after
+    // that: a way planned meanwhile would still end in the office.
+    if (lockOpened_ < 0.0) lockOpened_ = Now();
+    if (Now() - lockOpened_ >= kLockCatchUp) {
+        detained_ = false;
+        lockOpened_ = -1.0;
+        replanAt_ = 0.0;
+    }
+    controls_.LetGo();
+    Face(p, at, DetentionPlan::kDoor);
+    if (p.centreTag == "Door") controls_.Press("Fire1");
+    Say("out of detention: open the office door");
 }
 
 bool BotPlayer::AnswerOpenTask(const Percept& p) {
@@ -1205,6 +1275,18 @@ bool BotPlayer::SprayHunter(const Percept& p, engine::Vec3 at) {
     sprayAgain_ = Now() + kSprayAgain;
     Say("spray the principal " + engine::NumberText(std::round(principal->distance)) + " behind");
     return true;
+}
+
+bool BotPlayer::AtHand(const Percept& p, engine::Vec3 at) const {
+    if (FlatDistance(at, goal_.where) >= kUseDistance) return false;
+    // A pickup beyond a swinging door is near as the crow flies and out of reach: the view
+    // meets the door. The way through it is walked on; in round two the old rule stands.
+    if (goal_.kind != Goal::Kind::Pickup || !FirstRound()) return true;
+    const engine::Vec3 toward = goal_.where - p.eye;
+    const float distance = glm::length(toward);
+    if (distance < 1e-3f) return true;
+    const auto seen = context_.physics->Raycast(p.eye, toward / distance, distance);
+    return !seen || seen->gameObject == nullptr || seen->gameObject->tag != "SwingingDoor";
 }
 
 bool BotPlayer::UsesInPlace() const {

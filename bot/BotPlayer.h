@@ -57,6 +57,11 @@ private:
     void PlayMenus(const Percept& p);
     void PlaySchool(const Percept& p, engine::GameObject& self);
     bool AnswerOpenTask(const Percept& p);
+    /// Waits out a detention in the office where the running teacher waits farthest round
+    /// from the door, and walks to the door as the lock ends.
+    void SitOutDetention(const Percept& p, engine::Vec3 at, int secondsLeft);
+    /// The lock has just opened: opens the door and plans the way out in the next frame.
+    void OpenOfficeDoor(const Percept& p, engine::Vec3 at);
     void ReadCounters(const Percept& p);
     void Remember(const Percept& p);
     /// Keeps the chase's hunters walking towards the bot between sightings.
@@ -90,6 +95,8 @@ private:
     /// Faces a notebook or an item close by and uses it.
     void UseThing(const Percept& p, engine::Vec3 at);
     bool UsesInPlace() const;
+    /// The goal is close enough to use from here, nothing solid between.
+    bool AtHand(const Percept& p, engine::Vec3 at) const;
     /// Pays the quarter at the soda machine it faces.
     void BuySoda();
     /// Glances back now and then in the chase, and sprays the principal seen close behind; true
@@ -144,6 +151,9 @@ private:
     double huntersMoved_ = 0.0;
     bool principalAwake_ = false;
     RopeJumper rope_;
+    /// The scissors were used on this rope game, and when.
+    bool ropeCut_ = false;
+    double ropeCutAt_ = 0.0;
     Avoidance avoidance_;
     std::deque<BotStep> steps_;
     std::string lastLine_;
@@ -210,6 +220,9 @@ private:
     bool offTheLine_ = false;
     /// When the last throw the bot stepped aside from was heard [s of game time].
     double throwHeard_ = -1e9;
+    /// Shut in the office in the frame before, and when its countdown ended (-1: not yet).
+    bool detained_ = false;
+    double lockOpened_ = -1.0;
     /// How far the things it steps aside from were in the frame before (0: not in sight).
     std::map<std::string, float> lastDistance_;
 };
