@@ -128,8 +128,13 @@ GameObject& ZerurSprayTemplate(engine::Context& ctx) {
     spray.tag = "ZERUR";
     // It flies through the player's aim without blocking it.
     spray.layer = tuning::layers::ignoreRaycast;
-    spray.AddComponent<engine::SpriteRenderer>().sprite = assets.Sprite("spr_soda_spray");
-    spray.AddComponent<Billboard>();
+    // The picture turns to the camera on a child of its own: the spray's own forward is its
+    // flight, which never turns.
+    engine::GameObject& look = ctx.world.CreateObject("ZerurSpray_Look");
+    look.transform().SetParent(&spray.transform(), false);
+    look.layer = spray.layer;
+    look.AddComponent<engine::SpriteRenderer>().sprite = assets.Sprite("spr_soda_spray");
+    look.AddComponent<Billboard>();
     auto& volume = spray.AddComponent<engine::BoxCollider>();
     volume.size = kSprayVolume;
     volume.isTrigger = true;
