@@ -64,6 +64,7 @@ constexpr std::string_view kZerur = "ZERUR";
 constexpr std::string_view kQuarter = "Quarter";
 constexpr std::string_view kZerurMachine = "ZERURMachine";
 constexpr std::string_view kSodaPickup = "Pickup_ZERUR";
+constexpr std::string_view kBarPickup = "Pickup_EnergyFlavoredDuderBar";
 /// `bonus` is what the item is worth in units of walking, against the nearest notebook;
 /// `chase`: only once the chase is on.
 struct WantedItem {
@@ -74,7 +75,7 @@ struct WantedItem {
 };
 constexpr std::array<WantedItem, 3> kWantedItems{{
     {"Pickup_SafetyScissors", kScissors, 120.0f},
-    {"Pickup_EnergyFlavoredDuderBar", kBar, 30.0f},
+    {kBarPickup, kBar, 30.0f},
     {kSodaPickup, kZerur, 60.0f, true},
 }};
 /// What the machine's soda is worth [units of walking].
@@ -86,14 +87,18 @@ constexpr float kExitReach = 1.5f;
 constexpr float kSprayRange = 35.0f;
 /// A second soda waits this long, for the first to have pushed or missed [s].
 constexpr double kSprayAgain = 3.0;
-/// How much longer the way to the next exit may grow for a soda of the finale [units]: sprayed
-/// back at the principal, which outruns the bot, it pushes it away down the hall.
-constexpr float kFinaleSodaDetour = 30.0f;
-/// Closer than this the bot aims at a soda of the finale and presses as it runs on; the game's
+/// How much longer the way to the finale's next exit may grow for a soda or the bar [units]: the
+/// principal outruns the bot, but a soda sprayed back at it pushes it away down the hall, and the
+/// bar runs twice as far.
+constexpr float kOnTheWay = 30.0f;
+/// Closer than this the bot aims at such an item and presses as it runs on; the game's
 /// reach is 10, strictly, from the body to the bobbing pickup [units].
 constexpr float kGrabReach = 8.5f;
-/// Run past a soda this close without getting it, the bot lets it be [units].
+/// Run past one this close without getting it, the bot lets it be for a while [units, s]; it
+/// presses again after a short while [s].
 constexpr float kGrabMissed = 2.0f;
+constexpr double kPassedBy = 20.0;
+constexpr double kPressAgain = 0.1;
 
 /// Closer than this a notebook is used from where the bot stands [units]; the game's reach is
 /// 10, strictly.
@@ -415,7 +420,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         lastPosition_ = at;
         return;
     }
-    if (GrabSodaOnTheRun(p, at)) {
+    if (GrabOnTheRun(p, at)) {
         lastPosition_ = at;
         return;
     }
@@ -719,23 +724,35 @@ void BotPlayer::AddItems(std::vector<Goal>& goals, bool chase) const {
         goals.push_back({Goal::Kind::Machine, machine->name, machine->transform().position()});
 }
 
-void BotPlayer::TakeSodaOnTheWay(engine::Vec3 at, Goal& exit,
+void BotPlayer::TakeItemOnTheWay(engine::Vec3 at, Goal& exit,
                                  std::vector<engine::Vec3>& way) const {
     if (std::find(slots_.begin(), slots_.end(), "") == slots_.end()) return;
-    const std::string name(kSodaPickup);
-    if (auto skip = skipUntil_.find(name); skip != skipUntil_.end() && Now() < skip->second) return;
-    const float direct = PathFollower::Length(way);
-    float best = kFinaleSodaDetour;
+    const auto skipped = [this](const std::string& name) {
+        const auto skip = skipUntil_.find(name);
+        return skip != skipUntil_.end() && Now() < skip->second;
+    };
+    std::vector<Goal> items;
+    const std::string soda(kSodaPickup);
     for (const engine::Vec3 where : finaleSodas_.Lying()) {
-        const Goal soda{Goal::Kind::Pickup, name, where};
-        auto corners = path_.Find(at, where);
-        if (corners.empty() || FlatDistance(corners.back(), where) > kUseDistance) continue;
-        const float detour = PathFollower::Length(corners) + WayLength(where, exit.where) - direct;
+        if (!skipped(soda)) items.push_back({Goal::Kind::Pickup, soda, where});
+    }
+    // The bar doubles the stamina, which runs out a quarter of the way round.
+    if (const engine::GameObject* bar = context_.world.Find(kBarPickup);
+        bar != nullptr && bar->activeInHierarchy() && !picked_.contains(bar->name) &&
+        !skipped(bar->name))
+        items.push_back({Goal::Kind::Pickup, bar->name, bar->transform().position()});
+    const float direct = PathFollower::Length(way);
+    float best = kOnTheWay;
+    for (const Goal& item : items) {
+        auto corners = path_.Find(at, item.where);
+        if (corners.empty() || FlatDistance(corners.back(), item.where) > kUseDistance) continue;
+        const float detour =
+            PathFollower::Length(corners) + WayLength(item.where, exit.where) - direct;
         // Only with the lead wanted everywhere on the way to it: the principal close behind is
         // met on the way back out of a dead end, or catches the bot as it aims.
-        if (detour >= best || RaceCost(soda, corners) > 0.0f) continue;
+        if (detour >= best || RaceCost(item, corners) > 0.0f) continue;
         best = detour;
-        exit = soda;
+        exit = item;
         way = std::move(corners);
     }
 }
@@ -855,7 +872,7 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
         }
     }
     if (best.kind == Goal::Kind::Exit || best.kind == Goal::Kind::Leave)
-        TakeSodaOnTheWay(at, best, bestPath);
+        TakeItemOnTheWay(at, best, bestPath);
     if (best.kind == Goal::Kind::None && nearest.kind != Goal::Kind::None &&
         PathFollower::Length(nearestPath) > 2.0f) {
         best = nearest;
@@ -1248,11 +1265,18 @@ bool BotPlayer::SprayHunter(const Percept& p, engine::Vec3 at) {
     return true;
 }
 
-bool BotPlayer::GrabSodaOnTheRun(const Percept& p, engine::Vec3 at) {
-    if (goal_.kind != Goal::Kind::Pickup || !finaleSodas_.At(goal_.where)) return false;
-    if (finaleSodas_.Gone(goal_.where)) {
+bool BotPlayer::GrabOnTheRun(const Percept& p, engine::Vec3 at) {
+    if (goal_.kind != Goal::Kind::Pickup || schoolWorks_ < game::rules::storyNotebooks)
+        return false;
+    const bool soda = finaleSodas_.At(goal_.where);
+    if (!soda && goal_.name != kBarPickup) return false;
+    const engine::GameObject* bar = context_.world.Find(kBarPickup);
+    const bool gone =
+        soda ? finaleSodas_.Gone(goal_.where) : bar == nullptr || !bar->activeInHierarchy();
+    if (gone) {
+        picked_.insert(goal_.name);
         if (const auto slot = std::find(slots_.begin(), slots_.end(), ""); slot != slots_.end())
-            *slot = std::string(kZerur);
+            *slot = std::string(soda ? kZerur : kBar);
         Say("picked up " + goal_.name + " at " + Place(goal_.where));
         goal_ = Goal{};
         replanAt_ = 0.0;
@@ -1262,7 +1286,7 @@ bool BotPlayer::GrabSodaOnTheRun(const Percept& p, engine::Vec3 at) {
     if (distance >= kGrabReach) return false;
     if (distance < kGrabMissed) {
         Say("ran past " + goal_.name + " at " + Place(goal_.where));
-        skipUntil_[goal_.name] = Now() + 20.0;
+        skipUntil_[goal_.name] = Now() + kPassedBy;
         goal_ = Goal{};
         replanAt_ = 0.0;
         return false;
@@ -1274,7 +1298,7 @@ bool BotPlayer::GrabSodaOnTheRun(const Percept& p, engine::Vec3 at) {
     if (p.centreName == goal_.name && Now() >= pressAt_) {
         Say("grab " + goal_.name + " on the run");
         controls_.Press("Fire1");
-        pressAt_ = Now() + 0.1;
+        pressAt_ = Now() + kPressAgain;
     }
     return true;
 }

@@ -85,17 +85,17 @@ private:
     std::vector<Goal> Candidates() const;
     /// The items worth a detour; `chase`: the sodas too.
     void AddItems(std::vector<Goal>& goals, bool chase) const;
-    /// Turns the way to the finale's next exit into the way to a soda still lying close to it,
-    /// when a slot is free and the principal lets the bot stop for it.
-    void TakeSodaOnTheWay(engine::Vec3 at, Goal& exit, std::vector<engine::Vec3>& way) const;
+    /// Turns the way to the finale's next exit into the way to a soda or the bar lying close to
+    /// it, when a slot is free and the principal lets the bot turn aside for it.
+    void TakeItemOnTheWay(engine::Vec3 at, Goal& exit, std::vector<engine::Vec3>& way) const;
     void ChooseGoal(engine::Vec3 at, const std::string& why);
     float ThreatCost(const std::vector<engine::Vec3>& corners) const;
     void Walk(const Percept& p, engine::Vec3 at);
     /// Faces a notebook or an item close by and uses it.
     void UseThing(const Percept& p, engine::Vec3 at);
-    /// Aims at the finale's soda it walks to and picks it up as it runs on; false when it is
-    /// not close yet, or not the goal.
-    bool GrabSodaOnTheRun(const Percept& p, engine::Vec3 at);
+    /// Aims at the finale's soda, or the bar, it walks to and picks it up as it runs on; false
+    /// when it is not close yet, or not the goal.
+    bool GrabOnTheRun(const Percept& p, engine::Vec3 at);
     bool UsesInPlace() const;
     /// Pays the quarter at the soda machine it faces.
     void BuySoda();
