@@ -64,6 +64,8 @@ constexpr std::string_view kScissors = "Safety Scissors";
 constexpr std::string_view kZerur = "ZERUR";
 constexpr std::string_view kQuarter = "Quarter";
 constexpr std::string_view kZerurMachine = "ZERURMachine";
+constexpr std::string_view kSodaPickup = "Pickup_ZERUR";
+constexpr std::string_view kBarPickup = "Pickup_EnergyFlavoredDuderBar";
 /// `bonus` is what the item is worth in units of walking, against the nearest notebook;
 /// `chase`: only once the chase is on.
 struct WantedItem {
@@ -74,8 +76,8 @@ struct WantedItem {
 };
 constexpr std::array<WantedItem, 3> kWantedItems{{
     {"Pickup_SafetyScissors", kScissors, 120.0f},
-    {"Pickup_EnergyFlavoredDuderBar", kBar, 30.0f},
-    {"Pickup_ZERUR", kZerur, 60.0f, true},
+    {kBarPickup, kBar, 30.0f},
+    {kSodaPickup, kZerur, 60.0f, true},
 }};
 /// What the machine's soda is worth [units of walking].
 constexpr float kMachineBonus = 60.0f;
@@ -86,6 +88,18 @@ constexpr float kExitReach = 1.5f;
 constexpr float kSprayRange = 35.0f;
 /// A second soda waits this long, for the first to have pushed or missed [s].
 constexpr double kSprayAgain = 3.0;
+/// How much longer the way to the finale's next exit may grow for a soda or the bar [units]: the
+/// principal outruns the bot, but a soda sprayed back at it pushes it away down the hall, and the
+/// bar runs twice as far.
+constexpr float kOnTheWay = 30.0f;
+/// Closer than this the bot aims at such an item and presses as it runs on; the game's
+/// reach is 10, strictly, from the body to the bobbing pickup [units].
+constexpr float kGrabReach = 8.5f;
+/// Run past one this close without getting it, the bot lets it be for a while [units, s]; it
+/// presses again after a short while [s].
+constexpr float kGrabMissed = 2.0f;
+constexpr double kPassedBy = 20.0;
+constexpr double kPressAgain = 0.1;
 
 /// Closer than this a notebook is used from where the bot stands [units]; the game's reach is
 /// 10, strictly.
@@ -334,6 +348,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
     if (schoolStart_ < 0.0) {
         schoolStart_ = Now();
         sensitivity_ = context_.prefs->GetFloat("MouseSensitivity");
+        finaleSodas_.Learn(context_.world);
         if (sensitivity_ <= 0.0f) sensitivity_ = 200.0f;
         lastFrameTime_ = Now();
     }
@@ -425,6 +440,10 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
     }
     DecideRunning(at);
     if (CutZurudUduveLoose(p, at, dt) || SprayHunter(p, at)) {
+        lastPosition_ = at;
+        return;
+    }
+    if (GrabOnTheRun(p, at)) {
         lastPosition_ = at;
         return;
     }
@@ -775,6 +794,39 @@ void BotPlayer::AddItems(std::vector<Goal>& goals, bool chase) const {
         goals.push_back({Goal::Kind::Machine, machine->name, machine->transform().position()});
 }
 
+void BotPlayer::TakeItemOnTheWay(engine::Vec3 at, Goal& exit,
+                                 std::vector<engine::Vec3>& way) const {
+    if (std::find(slots_.begin(), slots_.end(), "") == slots_.end()) return;
+    const auto skipped = [this](const std::string& name) {
+        const auto skip = skipUntil_.find(name);
+        return skip != skipUntil_.end() && Now() < skip->second;
+    };
+    std::vector<Goal> items;
+    const std::string soda(kSodaPickup);
+    for (const engine::Vec3 where : finaleSodas_.Lying()) {
+        if (!skipped(soda)) items.push_back({Goal::Kind::Pickup, soda, where});
+    }
+    // The bar doubles the stamina, which runs out a quarter of the way round.
+    if (const engine::GameObject* bar = context_.world.Find(kBarPickup);
+        bar != nullptr && bar->activeInHierarchy() && !picked_.contains(bar->name) &&
+        !skipped(bar->name))
+        items.push_back({Goal::Kind::Pickup, bar->name, bar->transform().position()});
+    const float direct = PathFollower::Length(way);
+    float best = kOnTheWay;
+    for (const Goal& item : items) {
+        auto corners = path_.Find(at, item.where);
+        if (corners.empty() || FlatDistance(corners.back(), item.where) > kUseDistance) continue;
+        const float detour =
+            PathFollower::Length(corners) + WayLength(item.where, exit.where) - direct;
+        // Only with the lead wanted everywhere on the way to it: the principal close behind is
+        // met on the way back out of a dead end, or catches the bot as it aims.
+        if (detour >= best || RaceCost(item, corners) > 0.0f) continue;
+        best = detour;
+        exit = item;
+        way = std::move(corners);
+    }
+}
+
 float BotPlayer::ThreatCost(const std::vector<engine::Vec3>& corners) const {
     float cost = 0.0f;
     for (const auto& [name, t] : threats_) {
@@ -889,6 +941,8 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
             bestPath = std::move(corners);
         }
     }
+    if (best.kind == Goal::Kind::Exit || best.kind == Goal::Kind::Leave)
+        TakeItemOnTheWay(at, best, bestPath);
     if (best.kind == Goal::Kind::None && nearest.kind != Goal::Kind::None &&
         PathFollower::Length(nearestPath) > 2.0f) {
         best = nearest;
@@ -1262,13 +1316,17 @@ bool BotPlayer::SprayHunter(const Percept& p, engine::Vec3 at) {
     // Glances back, with a soda, while on its way, not while it faces a notebook or a machine:
     // a frame's view behind costs the sight of what comes ahead.
     const bool onTheWay = !(UsesInPlace() && FlatDistance(at, goal_.where) < kUseDistance);
-    controls_.Hold("Look Behind", rear_.LookBehind(Now(), hunted && armed && onTheWay));
-    if (!hunted || !armed || !behind || Now() < sprayAgain_) return false;
+    const bool glance = rear_.LookBehind(Now(), hunted && armed && onTheWay);
     // Only one that follows: the spray pushes it back along the bot's own trail, where one
     // ahead would be pushed on along the bot's way.
-    const Sighting* principal = p.Seen(kPrincipal);
-    if (principal == nullptr || principal->distance > kSprayRange) return false;
-    // The spray flies where the view looks: turn the back, and the view, straight at it.
+    const Sighting* principal = behind ? p.Seen(kPrincipal) : nullptr;
+    if (!hunted || !armed || Now() < sprayAgain_ || principal == nullptr ||
+        principal->distance > kSprayRange) {
+        controls_.Hold("Look Behind", glance);
+        return false;
+    }
+    // The spray flies where the view looks: turn the back, and the view, straight at it. The
+    // view stays behind, never let go in between, until the soda is used.
     controls_.Turn(TurnBetween(p.yaw, YawTowards(at, principal->position) + 180.0f), sensitivity_);
     controls_.Hold("Look Behind", true);
     UseItem(kZerur);
@@ -1289,6 +1347,44 @@ bool BotPlayer::AtHand(const Percept& p, engine::Vec3 at) const {
     return !seen || seen->gameObject == nullptr || seen->gameObject->tag != "SwingingDoor";
 }
 
+bool BotPlayer::GrabOnTheRun(const Percept& p, engine::Vec3 at) {
+    if (goal_.kind != Goal::Kind::Pickup || schoolWorks_ < game::rules::storyNotebooks)
+        return false;
+    const bool soda = finaleSodas_.At(goal_.where);
+    if (!soda && goal_.name != kBarPickup) return false;
+    const engine::GameObject* bar = context_.world.Find(kBarPickup);
+    const bool gone =
+        soda ? finaleSodas_.Gone(goal_.where) : bar == nullptr || !bar->activeInHierarchy();
+    if (gone) {
+        picked_.insert(goal_.name);
+        if (const auto slot = std::find(slots_.begin(), slots_.end(), ""); slot != slots_.end())
+            *slot = std::string(soda ? kZerur : kBar);
+        Say("picked up " + goal_.name + " at " + Place(goal_.where));
+        goal_ = Goal{};
+        replanAt_ = 0.0;
+        return false;
+    }
+    const float distance = FlatDistance(at, goal_.where);
+    if (distance >= kGrabReach) return false;
+    if (distance < kGrabMissed) {
+        Say("ran past " + goal_.name + " at " + Place(goal_.where));
+        skipUntil_[goal_.name] = Now() + kPassedBy;
+        goal_ = Goal{};
+        replanAt_ = 0.0;
+        return false;
+    }
+    // It lies on the way: aimed at, it is picked up without a stop.
+    Face(p, at, goal_.where);
+    controls_.Forward(1.0f);
+    controls_.Strafe(0.0f);
+    if (p.centreName == goal_.name && Now() >= pressAt_) {
+        Say("grab " + goal_.name + " on the run");
+        controls_.Press("Fire1");
+        pressAt_ = Now() + kPressAgain;
+    }
+    return true;
+}
+
 bool BotPlayer::UsesInPlace() const {
     return goal_.kind == Goal::Kind::Notebook || goal_.kind == Goal::Kind::Pickup ||
            goal_.kind == Goal::Kind::Machine;
@@ -1300,7 +1396,11 @@ void BotPlayer::UseThing(const Percept& p, engine::Vec3 at) {
     if (useStarted_ < 0.0) useStarted_ = Now();
     if (goal_.kind == Goal::Kind::Pickup) {
         const engine::GameObject* pickup = context_.world.Find(goal_.name);
-        if (pickup == nullptr || !pickup->activeInHierarchy()) {
+        // The finale's sodas share the halls' soda's name: each is known by its place.
+        const bool gone = finaleSodas_.At(goal_.where)
+                              ? finaleSodas_.Gone(goal_.where)
+                              : pickup == nullptr || !pickup->activeInHierarchy();
+        if (gone) {
             // Gone from where it lay: it is in a slot now.
             picked_.insert(goal_.name);
             for (const WantedItem& item : kWantedItems) {

@@ -12,6 +12,7 @@
 #include "bot/Avoidance.h"
 #include "bot/BotStep.h"
 #include "bot/Controls.h"
+#include "bot/FinaleSodas.h"
 #include "bot/HunterModel.h"
 #include "bot/PathFollower.h"
 #include "bot/Percept.h"
@@ -89,11 +90,17 @@ private:
     std::vector<Goal> Candidates() const;
     /// The items worth a detour; `chase`: the sodas too.
     void AddItems(std::vector<Goal>& goals, bool chase) const;
+    /// Turns the way to the finale's next exit into the way to a soda or the bar lying close to
+    /// it, when a slot is free and the principal lets the bot turn aside for it.
+    void TakeItemOnTheWay(engine::Vec3 at, Goal& exit, std::vector<engine::Vec3>& way) const;
     void ChooseGoal(engine::Vec3 at, const std::string& why);
     float ThreatCost(const std::vector<engine::Vec3>& corners) const;
     void Walk(const Percept& p, engine::Vec3 at);
     /// Faces a notebook or an item close by and uses it.
     void UseThing(const Percept& p, engine::Vec3 at);
+    /// Aims at the finale's soda, or the bar, it walks to and picks it up as it runs on; false
+    /// when it is not close yet, or not the goal.
+    bool GrabOnTheRun(const Percept& p, engine::Vec3 at);
     bool UsesInPlace() const;
     /// The goal is close enough to use from here, nothing solid between.
     bool AtHand(const Percept& p, engine::Vec3 at) const;
@@ -147,6 +154,7 @@ private:
     PathFollower path_;
     HunterModel hunters_;
     RearGuard rear_;
+    FinaleSodas finaleSodas_;
     double sprayAgain_ = 0.0;
     double huntersMoved_ = 0.0;
     bool principalAwake_ = false;

@@ -7,8 +7,9 @@ namespace bot {
 /// shows what follows it.
 class RearGuard {
 public:
-    /// How often a glance is taken [s].
-    static constexpr double kGlanceEvery = 0.5;
+    /// How often a glance is taken [s]: at twice a second the principal, faster than the bot,
+    /// was often first seen too close behind for a spray to push it far.
+    static constexpr double kGlanceEvery = 0.25;
 
     /// Whether to look behind in the frame about to run; `wanted` false looks ahead.
     bool LookBehind(double now, bool wanted);

@@ -232,7 +232,10 @@ void MapReader::CheckNames() {
     for (size_t i = 0; i < map_.objects.size(); ++i) {
         const auto& object = map_.objects[i];
         for (size_t j = 0; j < i; ++j) {
-            if (map_.objects[j].name == object.name) {
+            // The pickup rule knows an item by its pickup's name: several pickups share it.
+            const bool pickups =
+                object.kind == ObjectKind::Pickup && map_.objects[j].kind == ObjectKind::Pickup;
+            if (map_.objects[j].name == object.name && !pickups) {
                 Fail(object.source, "'" + object.name + "' is placed twice (first at line " +
                                         std::to_string(map_.objects[j].source.line) + ")");
                 break;

@@ -326,9 +326,14 @@ void MapValidator::CheckItems() {
             Fail(*pickup, "no item is called '" + pickup->name + "'");
             continue;
         }
-        present[static_cast<size_t>(*id)] = true;
+        // The finale's pickups are extras: every item lies in the school from the start.
+        if (!pickup->finale) present[static_cast<size_t>(*id)] = true;
         if (std::fabs(pickup->position.y - tuning::pickups::height) > 1e-3f) {
             Fail(*pickup, "a pickup stands at height 4, where the eye-level ray meets it");
+        }
+        // They are for the run to the exits, which keeps to the halls.
+        if (pickup->finale && !OnKind(Flat(pickup->position), FloorKind::Hall)) {
+            Fail(*pickup, "a pickup the finale shows lies in a hall, on the run to the exits");
         }
     }
     for (int id = firstItemId; id <= lastItemId; ++id) {

@@ -71,6 +71,8 @@ KeyRules RulesFor(ObjectKind kind) {
             return {{"size"}, {"yaw"}};
         case ObjectKind::CrafterZone:
             return {{"size", "meet", "flee"}, {}};
+        case ObjectKind::Pickup:
+            return {{}, {"yaw", "phase"}};
         default:
             return {{}, {"yaw"}};
     }
@@ -159,6 +161,10 @@ std::optional<MapError> ObjectLineParser::Assign(std::string_view key, std::stri
             return Error(column, std::string(key) + " must be a whole number from 0 to 99");
         }
         object_.index = *number;
+    } else if (key == "phase") {
+        // The finale is the one phase that shows things lying in the school.
+        if (value != "finale") return Error(column, "phase must be 'finale'");
+        object_.finale = true;
     } else if (key == "pair") {
         if (value.empty()) return Error(column, "pair needs the partner's name");
         object_.pair = std::string(value);

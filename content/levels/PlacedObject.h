@@ -49,6 +49,7 @@ struct PlacedObject {
     std::optional<glm::vec3> meet;   // crafter zone: where the crafters goes on entry
     std::optional<glm::vec3> flee;   // crafter zone: where it goes when the player leaves
     std::string pair;                // start trigger: name of its partner
+    bool finale = false;             // pickup: hidden until the finale shows it ("phase=finale")
     SourcePos source;
 };
 

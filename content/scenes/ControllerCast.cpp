@@ -6,6 +6,7 @@
 #include "content/scenes/CastBuilders.h"
 #include "content/scenes/CastContext.h"
 #include "content/scenes/CastParts.h"
+#include "content/scenes/SchoolObjects.h"
 #include "engine/core/Context.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -98,7 +99,8 @@ void AddPhaseObjects(CastContext& cast) {
     sun.intensity = tuning::controller::sunsetSun.intensity;
     sunset.SetActive(false);
     cast.controller->sunsetLight = &sunset;
-    engine::GameObject& sodas = cast.ctx.world.CreateObject("SodasForChasing");
+    // The level lays the finale's sodas in this group; hidden until the finale shows it.
+    engine::GameObject& sodas = cast.LevelOrNew(finaleObjectsName);
     sodas.SetActive(false);
     cast.controller->bsodasForChasing = &sodas;
 }

@@ -1,5 +1,6 @@
 #include "content/scenes/PickupsCast.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/Tuning.h"
@@ -46,16 +47,24 @@ constexpr engine::Vec3 kSprayVolume{3.0f, 3.0f, 3.0f};
 // item it uses.
 constexpr engine::UiPlace kItemImagePlace{{1.0f, 0.0f}, {-350.0f, 300.0f}, {72.0f, 72.0f}};
 
-/// Every pickup bobs, and gives its item to a player who aims at it from close by.
+bool IsPickup(const GameObject& object) {
+    return std::find(rules::pickupNames.begin(), rules::pickupNames.end(), object.name) !=
+           rules::pickupNames.end();
+}
+
+/// Every pickup bobs, and gives its item to a player who aims at it from close by; the
+/// finale's, hidden until then, share their item's name with the halls' own.
 void WirePickups(const CastContext& cast) {
-    for (const std::string_view name : rules::pickupNames) {
-        GameObject* pickup = cast.Level(name);
-        if (pickup == nullptr) continue;
+    int wired = 0;
+    for (GameObject* pickup : cast.ctx.world.Objects()) {
+        if (!IsPickup(*pickup)) continue;
         auto& script = ComponentOn<PickupScript>(*pickup);
         script.gc = cast.controller;
         script.player = &cast.player->gameObject();
         ComponentOn<PickupAnimationScript>(*pickup);
+        ++wired;
     }
+    if (wired == 0) cast.ctx.log.Warning("school cast: no pickups in the level");
 }
 
 /// The quarter's bobbing anchor moves to a hall point at start, taking the quarter with it. The
@@ -119,8 +128,13 @@ GameObject& ZerurSprayTemplate(engine::Context& ctx) {
     spray.tag = "ZERUR";
     // It flies through the player's aim without blocking it.
     spray.layer = tuning::layers::ignoreRaycast;
-    spray.AddComponent<engine::SpriteRenderer>().sprite = assets.Sprite("spr_soda_spray");
-    spray.AddComponent<Billboard>();
+    // The picture turns to the camera on a child of its own: the spray's own forward is its
+    // flight, which never turns.
+    engine::GameObject& look = ctx.world.CreateObject("ZerurSpray_Look");
+    look.transform().SetParent(&spray.transform(), false);
+    look.layer = spray.layer;
+    look.AddComponent<engine::SpriteRenderer>().sprite = assets.Sprite("spr_soda_spray");
+    look.AddComponent<Billboard>();
     auto& volume = spray.AddComponent<engine::BoxCollider>();
     volume.size = kSprayVolume;
     volume.isTrigger = true;

@@ -119,7 +119,16 @@ void SchoolObjects::PlaceNotebook(const PlacedObject& object, bool endless) {
 
 void SchoolObjects::PlacePickup(const PlacedObject& object) {
     const std::string word = object.name.substr(object.name.find('_') + 1);
-    engine::GameObject& anchor = MakePlaced(ctx_, "PickupAnchor_" + word, object.position);
+    std::string anchorName = "PickupAnchor_" + word;
+    engine::GameObject* group = nullptr;
+    if (object.finale) {
+        // The finale shows them all at once by showing their group, which the controller hides.
+        if (finaleObjects_ == nullptr)
+            finaleObjects_ = &ctx_.world.CreateObject(std::string(finaleObjectsName));
+        group = finaleObjects_;
+        anchorName += "_Finale" + std::to_string(++finalePickups_);
+    }
+    engine::GameObject& anchor = MakePlaced(ctx_, anchorName, object.position, 0.0f, group);
     engine::GameObject& pickup = MakePlaced(ctx_, object.name, object.position, 0.0f, &anchor);
     pickup.tag = "Item";
     pickup.layer = tuning::layers::items;

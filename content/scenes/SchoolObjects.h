@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "content/levels/LevelMap.h"
 #include "content/scenes/LevelLooks.h"
 #include "content/scenes/SchoolGeometry.h"
@@ -10,6 +12,10 @@ class GameObject;
 }  // namespace engine
 
 namespace game {
+
+/// The group of the pickups the finale shows ("phase=finale" in the map): the controller's
+/// `bsodasForChasing`.
+inline constexpr std::string_view finaleObjectsName = "SodasForChasing";
 
 // Creates every placed object of the map as a named scene object at its place, with its tag,
 // layer, look and collider, and the room volumes (office and faculty triggers). Behaviour is
@@ -39,6 +45,8 @@ private:
     const LevelLooks& looks_;
     SchoolGeometry& geometry_;
     engine::GameObject* furniture_ = nullptr;
+    engine::GameObject* finaleObjects_ = nullptr;
+    int finalePickups_ = 0;
 };
 
 }  // namespace game

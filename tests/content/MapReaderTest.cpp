@@ -53,11 +53,16 @@ TEST(MapReader, ReadsObjectLines) {
         WithLine(kSmallMap, 17,
                  "  start \"Dar o Dodav\" 15 -20 15 yaw=90   # a comment\n"
                  "  notebook Notebook_Pi 5 4 25 id=3 paper=5,0,21.5\n"
-                 "  crafterZone Zone 25 5 15 size=10,10,10 meet=25,0,25 flee=5,0,15");
+                 "  crafterZone Zone 25 5 15 size=10,10,10 meet=25,0,25 flee=5,0,15\n"
+                 // Pickups of one item share its name; the finale shows the second.
+                 "  pickup Pickup_ZERUR 5 4 15\n"
+                 "  pickup Pickup_ZERUR 25 4 15 phase=finale");
     const auto result = Read(text);
     ASSERT_TRUE(result.map) << Describe(result.errors);
     const auto& objects = result.map->objects;
-    ASSERT_EQ(objects.size(), 3u);
+    ASSERT_EQ(objects.size(), 5u);
+    EXPECT_FALSE(objects[3].finale);
+    EXPECT_TRUE(objects[4].finale);
     EXPECT_EQ(objects[0].name, "Dar o Dodav");
     EXPECT_EQ(objects[0].kind, ObjectKind::Start);
     EXPECT_FLOAT_EQ(objects[0].position.y, -20.0f);
@@ -153,6 +158,13 @@ std::vector<BrokenMap> BrokenMaps() {
         {"bad vector", WithLine(map, 17, "  notebook N 15 4 15 id=0 paper=1,2"), 17, 33,
          "paper must be x,y,z"},
         {"open quote", WithLine(map, 17, "  start \"Player 15 4 15"), 17, 9, "never closed"},
+        {"unknown phase", WithLine(map, 17, "  pickup Pickup_Key 15 4 15 phase=dusk"), 17, 35,
+         "phase must be 'finale'"},
+        {"a phase on a spot", WithLine(map, 17, "  spot Mark 15 4 15 phase=finale"), 17, 21,
+         "takes no 'phase'"},
+        {"a spot named as a pickup",
+         WithLine(map, 17, "  pickup Pickup_Key 15 4 15\n  spot Pickup_Key 5 4 15"), 18, 3,
+         "'Pickup_Key' is placed twice"},
     };
 }
 

@@ -12,6 +12,7 @@
 #include "content/levels/FixedPlaces.h"
 #include "content/levels/MapReader.h"
 #include "content/levels/PickupItems.h"
+#include "content/scenes/SchoolObjects.h"
 #include "content/scenes/SchoolScene.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/core/Context.h"
@@ -23,7 +24,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/NullServices.h"
 #include "engine/ui/Text.h"
+#include "game/control/GameControllerScript.h"
 #include "game/rules/GameRules.h"
+#include "game/world/PickupScript.h"
 
 namespace game {
 namespace {
@@ -265,6 +268,54 @@ TEST_F(SchoolScene, TheLevelCentreRayMeetsWhatThePlayerAimsAt) {
         const engine::Vec3 centre{doorway.centre.x, 0.0f, doorway.centre.y};
         hitsFrom(centre - across, doorway.name);
         hitsFrom(centre + across, doorway.name);
+    }
+}
+
+// The finale's sodas are ordinary soda pickups in the halls, hidden with their group until the
+// finale shows it, when the centre ray meets each from the hall.
+TEST_F(SchoolScene, TheFinaleShowsItsSodasInTheHalls) {
+    Load();
+    const engine::GameObject& group = Object(std::string(finaleObjectsName));
+    const auto inGroup = [&](const engine::GameObject& object) {
+        for (const engine::Transform* t = object.transform().parent(); t; t = t->parent()) {
+            if (&t->gameObject() == &group) return true;
+        }
+        return false;
+    };
+    std::vector<engine::GameObject*> sodas;
+    for (engine::GameObject* object : ctx_.world.Objects()) {
+        if (object->name == "Pickup_ZERUR" && inGroup(*object)) sodas.push_back(object);
+    }
+    std::size_t placed = 0;
+    for (const auto& object : map_.objects) placed += object.finale;
+    ASSERT_GE(placed, 4u);
+    ASSERT_EQ(sodas.size(), placed);
+    for (const engine::GameObject* soda : sodas) {
+        const engine::Vec3 at = soda->transform().position();
+        const int room = map_.RoomAtPoint({at.x, at.z});
+        ASSERT_GE(room, 0);
+        EXPECT_EQ(map_.rooms[static_cast<std::size_t>(room)].kind, FloorKind::Hall);
+        EXPECT_FALSE(soda->activeInHierarchy()) << "shown before the finale";
+    }
+    EXPECT_TRUE(Object("Pickup_ZERUR").activeInHierarchy()) << "the halls' own soda lies there";
+
+    Object("Game Controller").GetComponent<GameControllerScript>()->ActivateFinaleMode();
+    engine::RunFrame(ctx_, 1.0f / 60.0f);
+    const float eye = tuning::player::standHeight + tuning::player::cameraOffset.y;
+    for (const engine::GameObject* soda : sodas) {
+        ASSERT_TRUE(soda->activeInHierarchy());
+        ASSERT_NE(soda->GetComponent<PickupScript>(), nullptr);
+        const engine::Vec3 at{soda->transform().position().x, eye, soda->transform().position().z};
+        int approaches = 0;
+        for (const engine::Vec3 way : {engine::Vec3(1, 0, 0), engine::Vec3(-1, 0, 0),
+                                       engine::Vec3(0, 0, 1), engine::Vec3(0, 0, -1)}) {
+            if (physics_.Raycast(at, way, 5.0f, 1u << tuning::layers::level)) continue;
+            const auto hit = physics_.Raycast(at + 4.0f * way, -way);
+            ASSERT_TRUE(hit.has_value());
+            EXPECT_EQ(hit->gameObject, soda) << "hit " << hit->gameObject->name;
+            ++approaches;
+        }
+        EXPECT_GT(approaches, 0);
     }
 }
 

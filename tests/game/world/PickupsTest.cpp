@@ -10,8 +10,10 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
+#include "game/player/Billboard.h"
 #include "game/world/ItemImageScript.h"
 #include "game/world/PickupAnimationScript.h"
 #include "game/world/PickupScript.h"
@@ -136,6 +138,29 @@ TEST(SprayTest, ASprayMadeWhilePausedNeitherAgesNorMoves) {
     EXPECT_GT(spray->transform().position().z, start.z + 20.0f) << "flies where the player looks";
     rig.Seconds(29.1);
     EXPECT_EQ(rig.ctx.world.Find("ZerurSpray"), nullptr) << "gone after 30 s";
+}
+
+// The spray keeps the line it was sent on, however the view turns after; its picture turns to
+// the camera.
+TEST(SprayTest, ASprayKeepsItsLineWhenThePlayerTurns) {
+    ItemRig rig;
+    rig.gc->zerurSpray = ZerurSprayTemplate;
+    rig.Use(4);
+    rig.Frame();
+    engine::GameObject* spray = rig.ctx.world.Find("ZerurSpray");
+    ASSERT_NE(spray, nullptr);
+    // Headless, no renderer lists the cameras: the picture is shown a view turned to +x, as the
+    // player's is once the player turns.
+    auto* picture = spray->GetComponentInChildren<Billboard>();
+    ASSERT_NE(picture, nullptr);
+    engine::GameObject& view = rig.ctx.world.CreateObject("Turned View");
+    view.transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
+    picture->m_Camera = &view.AddComponent<engine::Camera>();
+    const engine::Vec3 start = spray->transform().position();
+    rig.Seconds(1.0);
+    const engine::Vec3 flown = spray->transform().position() - start;
+    EXPECT_GT(flown.z, 20.0f);
+    EXPECT_NEAR(flown.x, 0.0f, 0.1f) << "turned with the view";
 }
 
 // A character the spray runs into rides along at the spray's velocity; once the spray is gone
