@@ -12,7 +12,7 @@ namespace {
 
 /// The group the finale shows, and the name its sodas share with the halls' own.
 constexpr std::string_view kFinaleSodaGroup = "SodasForChasing";
-constexpr std::string_view kSodaPickup = "Pickup_ZERUR";
+constexpr std::string_view kFinaleSodaPickup = "Pickup_ZERUR";
 /// Nearer than this to a soda's place is that soda [units]; they lie 20 or more apart.
 constexpr float kSameSoda = 1.0f;
 
@@ -30,7 +30,7 @@ void FinaleSodas::Learn(const engine::World& world) {
     const engine::GameObject* group = world.Find(kFinaleSodaGroup);
     if (group == nullptr) return;
     for (engine::GameObject* object : world.Objects()) {
-        if (object->name == kSodaPickup && Under(*object, *group))
+        if (object->name == kFinaleSodaPickup && Under(*object, *group))
             sodas_.push_back({object->transform().position(), object});
     }
 }
