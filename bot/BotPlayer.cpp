@@ -10,6 +10,7 @@
 #include "bot/ChaseRace.h"
 #include "bot/EscapeRoute.h"
 #include "bot/FlatDistance.h"
+#include "bot/MachineFront.h"
 #include "bot/TaskAnswerer.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -405,7 +406,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         lastPosition_ = at;
         return;
     }
-    if (UsesInPlace() && FlatDistance(at, goal_.where) < kUseDistance) {
+    if (UsesInPlace() && FlatDistance(at, goal_.where) < UseReach()) {
         // Standing to use it is a step too: someone coming is let pass first.
         if (Evade(p, at, at)) {
             useStarted_ = -1.0;
@@ -700,9 +701,15 @@ void BotPlayer::AddItems(std::vector<Goal>& goals, bool chase) const {
         goals.push_back({Goal::Kind::Pickup, pickup->name, pickup->transform().position()});
     }
     const bool quarter = std::find(slots_.begin(), slots_.end(), kQuarter) != slots_.end();
+    const auto skip = skipUntil_.find(std::string(kZerurMachine));
+    const bool skipped = skip != skipUntil_.end() && Now() < skip->second;
     if (const engine::GameObject* machine = context_.world.Find(kZerurMachine);
-        chase && quarter && machine != nullptr && !picked_.contains(machine->name))
-        goals.push_back({Goal::Kind::Machine, machine->name, machine->transform().position()});
+        chase && quarter && !skipped && machine != nullptr && !picked_.contains(machine->name)) {
+        // Bought from in front, where the centre ray meets its face.
+        goals.push_back({Goal::Kind::Machine, machine->name,
+                         MachineFront::Of(machine->transform().position(),
+                                          machine->transform().eulerAngles().y)});
+    }
 }
 
 float BotPlayer::ThreatCost(const std::vector<engine::Vec3>& corners) const {
@@ -1191,7 +1198,7 @@ bool BotPlayer::SprayHunter(const Percept& p, engine::Vec3 at) {
     const bool armed = std::find(slots_.begin(), slots_.end(), kZerur) != slots_.end();
     // Glances back, with a soda, while on its way, not while it faces a notebook or a machine:
     // a frame's view behind costs the sight of what comes ahead.
-    const bool onTheWay = !(UsesInPlace() && FlatDistance(at, goal_.where) < kUseDistance);
+    const bool onTheWay = !(UsesInPlace() && FlatDistance(at, goal_.where) < UseReach());
     controls_.Hold("Look Behind", rear_.LookBehind(Now(), hunted && armed && onTheWay));
     if (!hunted || !armed || !behind || Now() < sprayAgain_) return false;
     // Only one that follows: the spray pushes it back along the bot's own trail, where one
@@ -1205,6 +1212,19 @@ bool BotPlayer::SprayHunter(const Percept& p, engine::Vec3 at) {
     sprayAgain_ = Now() + kSprayAgain;
     Say("spray the principal " + engine::NumberText(std::round(principal->distance)) + " behind");
     return true;
+}
+
+float BotPlayer::UseReach() const {
+    return goal_.kind == Goal::Kind::Machine ? MachineFront::kNear : kUseDistance;
+}
+
+engine::Vec3 BotPlayer::LookAt() const {
+    // A machine's goal is the place in front of it: the bot faces the machine itself.
+    if (goal_.kind == Goal::Kind::Machine) {
+        if (const engine::GameObject* machine = context_.world.Find(goal_.name))
+            return machine->transform().position();
+    }
+    return goal_.where;
 }
 
 bool BotPlayer::UsesInPlace() const {
@@ -1231,19 +1251,21 @@ void BotPlayer::UseThing(const Percept& p, engine::Vec3 at) {
             return;
         }
     }
-    Face(p, at, goal_.where);
+    const engine::Vec3 target = LookAt();
+    Face(p, at, target);
     if (goal_.kind == Goal::Kind::Notebook && TeacherWriting(p)) {
         // Used now, the notebook would not send it away: wait the grading out.
         Say("wait: the running teacher grades the last paper");
         useStarted_ = Now();
         return;
     }
-    const float turn = TurnBetween(p.yaw, YawTowards(at, goal_.where));
-    if (goal_.kind == Goal::Kind::Machine) {
-        if (std::abs(turn) < 3.0f && p.centreName == goal_.name) BuySoda();
+    const float turn = TurnBetween(p.yaw, YawTowards(at, target));
+    const bool aimed = std::abs(turn) < 3.0f && p.centreName == goal_.name;
+    if (goal_.kind == Goal::Kind::Machine && aimed) {
+        BuySoda();
         return;
     }
-    if (std::abs(turn) < 3.0f && p.centreName == goal_.name && Now() >= pressAt_) {
+    if (goal_.kind != Goal::Kind::Machine && aimed && Now() >= pressAt_) {
         Say("use " + goal_.name);
         controls_.Press("Fire1");
         if (goal_.kind == Goal::Kind::Notebook) pressedNotebook_ = goal_.name;

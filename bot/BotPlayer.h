@@ -90,6 +90,10 @@ private:
     /// Faces a notebook or an item close by and uses it.
     void UseThing(const Percept& p, engine::Vec3 at);
     bool UsesInPlace() const;
+    /// How close to its goal the bot stops to use it [units].
+    float UseReach() const;
+    /// Where the bot looks to use its goal.
+    engine::Vec3 LookAt() const;
     /// Pays the quarter at the soda machine it faces.
     void BuySoda();
     /// Glances back now and then in the chase, and sprays the principal seen close behind; true
