@@ -137,6 +137,8 @@ constexpr float kLateCost = 100.0f;
 /// a hunter there shuts [units].
 constexpr float kNotebookStay = 1.0f;
 constexpr float kRoomDepth = 12.0f;
+/// How long picking up or buying an item stops the bot [s].
+constexpr float kItemStay = 1.0f;
 /// How far a full stamina runs [units per point of stamina].
 constexpr float kRunPerStamina = 1.6f;
 /// The energy bar fills the stamina to twice the full.
@@ -578,21 +580,25 @@ float BotPlayer::RaceCost(const Goal& goal, const std::vector<engine::Vec3>& cor
     pace.walkSpeed = game::rules::restoredWalkSpeed;
     pace.runFor = static_cast<float>(stamina_) * kRunPerStamina;
     const bool room = goal.kind == Goal::Kind::Notebook;
-    const float lead = ChaseRace::Slack(
-        corners, pace, hunters, room ? kNotebookStay : 0.0f, room ? kRoomDepth : 0.0f,
-        [this](auto from, auto to) { return path_.Find(from, to); });
+    const float stay = room ? kNotebookStay : (Item(goal) ? kItemStay : 0.0f);
+    const float lead =
+        ChaseRace::Slack(corners, pace, hunters, stay, room ? kRoomDepth : 0.0f,
+                         [this](auto from, auto to) { return path_.Find(from, to); });
     return kLateCost * std::max(0.0f, kLeadWanted - lead);
 }
 
-float BotPlayer::LookAheadCost(const Goal& notebook, const std::vector<engine::Vec3>& corners,
+float BotPlayer::LookAheadCost(const Goal& goal, const std::vector<engine::Vec3>& corners,
                                const std::vector<Goal>& goals) const {
     namespace rules = game::rules;
-    const int after = rules::storyNotebooks - schoolWorks_ - 1;
+    // An item takes no schoolwork: as many are left after it, the hunters are no faster for it
+    // and the bot runs on what stamina it leaves (the look ahead counts that for every leg).
+    const bool item = Item(goal);
+    const int after = rules::storyNotebooks - schoolWorks_ - (item ? 0 : 1);
     const std::vector<HunterModel::Hunter> hunters = hunters_.Hunters();
-    if (notebook.kind != Goal::Kind::Notebook || after <= 0 || hunters.empty()) return 0.0f;
+    if ((goal.kind != Goal::Kind::Notebook && !item) || after <= 0 || hunters.empty()) return 0.0f;
     std::vector<engine::Vec3> rest;
     for (const Goal& g : goals) {
-        if (g.kind == Goal::Kind::Notebook && g.name != notebook.name) rest.push_back(g.where);
+        if (g.kind == Goal::Kind::Notebook && g.name != goal.name) rest.push_back(g.where);
     }
     const auto find = [this](engine::Vec3 from, engine::Vec3 to) { return path_.Find(from, to); };
     ChaseLookAhead::Legs legs;
@@ -604,11 +610,13 @@ float BotPlayer::LookAheadCost(const Goal& notebook, const std::vector<engine::V
     legs.speedUp = rules::finaleSpeedUp;
     ChaseRace::Pace now = legs.pace;
     now.runFor = static_cast<float>(stamina_) * kRunPerStamina;
-    const float there = ChaseRace::TimeAt(PathFollower::Length(corners), now) + kNotebookStay;
-    const float lead = ChaseLookAhead::LeadOn(
-        notebook.where, rest,
-        ChaseLookAhead::Walked(hunters, notebook.where, there, legs.speedUp, find), legs,
-        std::min(after, kLookAheadLegs), find);
+    const float way = PathFollower::Length(corners);
+    const float there = ChaseRace::TimeAt(way, now) + (item ? kItemStay : kNotebookStay);
+    const auto walked =
+        ChaseLookAhead::Walked(hunters, goal.where, there, item ? 0.0f : legs.speedUp, find);
+    if (item) legs.pace.runFor = std::max(0.0f, now.runFor - way);
+    const float lead = ChaseLookAhead::LeadOn(goal.where, rest, walked, legs,
+                                              std::min(after, kLookAheadLegs), find);
     return kLateCost * std::max(0.0f, kLeadWanted - lead);
 }
 
@@ -763,11 +771,16 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
     // round of the exits walks more than the shortest one.
     const bool lastWork = hunted && schoolWorks_ == game::rules::storyNotebooks - 1;
     float shortestFinale = 1e9f;
-    // Before it, a notebook costs what the best way on from it races worse than the best one's:
-    // the look ahead ranks the notebooks, it does not make the sodas cheaper.
+    // Before it, a notebook or an item costs what the best way on from it races worse than the
+    // best notebook's: the look ahead ranks them, it does not make the sodas cheaper.
     std::map<std::string, float> wayOn;
     float bestWayOn = 1e9f;
     for (const Goal& g : goals) {
+        if (hunted && !lastWork && Item(g)) {
+            // An item is judged by the way on from it, as a notebook is.
+            wayOn[g.name] = LookAheadCost(g, path_.Find(at, g.where), goals);
+            continue;
+        }
         if (g.kind != Goal::Kind::Notebook) continue;
         if (lastWork) shortestFinale = std::min(shortestFinale, FinaleFrom(g));
         if (hunted && !lastWork) {
@@ -807,7 +820,7 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
         float after = 0.0f;
         if (g.kind == Goal::Kind::Exit) after = RestOfEscape(g, goals);
         if (g.kind == Goal::Kind::Notebook && lastWork) after = FinaleFrom(g) - shortestFinale;
-        if (const auto on = wayOn.find(g.name); on != wayOn.end())
+        if (const auto on = wayOn.find(g.name); on != wayOn.end() && bestWayOn < 1e9f)
             after = kLookAheadWeight * (on->second - bestWayOn);
         // The goal it walks to keeps an edge, so two near-equal ones do not take turns.
         const float keep = g.name == goal_.name ? kKeepGoal : 0.0f;
@@ -1225,6 +1238,10 @@ engine::Vec3 BotPlayer::LookAt() const {
             return machine->transform().position();
     }
     return goal_.where;
+}
+
+bool BotPlayer::Item(const Goal& goal) {
+    return goal.kind == Goal::Kind::Pickup || goal.kind == Goal::Kind::Machine;
 }
 
 bool BotPlayer::UsesInPlace() const {
