@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "bot/ChaseLookAhead.h"
+#include "bot/ChasePursuit.h"
 #include "bot/ChaseRace.h"
 #include "bot/EscapeRoute.h"
 #include "bot/FlatDistance.h"
@@ -508,6 +509,14 @@ void BotPlayer::Remember(const Percept& p) {
     for (const Hearing& h : p.heard) {
         if (!Dangerous(h.source)) continue;
         Threat& t = threats_[h.source];
+        // In the chase a hunter heard anew changes which ways are clear: think again at once.
+        const bool hunter = h.source == kPrincipal || h.source == kRunningTeacher;
+        const bool chase =
+            notebooks_ >= game::rules::storyNotebooks && schoolWorks_ < game::rules::storyNotebooks;
+        if (hunter && chase && Now() - t.when > 1.0 && Now() >= rethinkAt_) {
+            replanAt_ = 0.0;
+            rethinkAt_ = Now() + 0.5;
+        }
         if (Now() - t.when > kThreatMemory)
             Say("hear " + Short(h.source) + " at " + Place(h.position));
         t.at = h.position;
@@ -581,9 +590,13 @@ float BotPlayer::RaceCost(const Goal& goal, const std::vector<engine::Vec3>& cor
     pace.runFor = static_cast<float>(stamina_) * kRunPerStamina;
     const bool room = goal.kind == Goal::Kind::Notebook;
     const float stay = room ? kNotebookStay : (Item(goal) ? kItemStay : 0.0f);
-    const float lead =
-        ChaseRace::Slack(corners, pace, hunters, stay, room ? kRoomDepth : 0.0f,
-                         [this](auto from, auto to) { return path_.Find(from, to); });
+    const auto find = [this](engine::Vec3 from, engine::Vec3 to) { return path_.Find(from, to); };
+    const float depth = room ? kRoomDepth : 0.0f;
+    // Before the finale both hunters go for where the bot is: they follow it, and meet it only
+    // where it walks at them.
+    const bool pursued = schoolWorks_ < game::rules::storyNotebooks;
+    const float lead = pursued ? ChasePursuit::Slack(corners, pace, hunters, stay, depth, find)
+                               : ChaseRace::Slack(corners, pace, hunters, stay, depth, find);
     return kLateCost * std::max(0.0f, kLeadWanted - lead);
 }
 
