@@ -110,6 +110,10 @@ constexpr double kLongestGrading = 8.0;
 constexpr float kRethinkRange = 35.0f;
 /// A hall point to wait at costs this much more than a goal with a clear way [units].
 constexpr float kRefugeCost = 120.0f;
+/// How often the bot chooses its goal and way again [s]; in the chase the hunters close in
+/// fast and a way turns bad within a second.
+constexpr double kReplan = 2.0;
+constexpr double kChaseReplan = 0.5;
 /// What the goal already walked to is worth over another [units of walking].
 constexpr float kKeepGoal = 40.0f;
 /// A character closer than this in the way is stepped round [units].
@@ -763,7 +767,9 @@ float BotPlayer::ThreatCost(const std::vector<engine::Vec3>& corners) const {
 }
 
 void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
-    replanAt_ = Now() + 2.0;
+    const bool chase = mode_ == "story" && notebooks_ >= game::rules::storyNotebooks &&
+                       schoolWorks_ < game::rules::storyNotebooks;
+    replanAt_ = Now() + (chase ? kChaseReplan : kReplan);
     std::vector<Goal> goals = Candidates();
     if (goals.empty() && mode_ == "endless") {
         // Every notebook used: start the round again, the used ones stand up in time.
