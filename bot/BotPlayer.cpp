@@ -114,8 +114,11 @@ constexpr float kRefugeCost = 120.0f;
 /// fast and a way turns bad within a second.
 constexpr double kReplan = 2.0;
 constexpr double kChaseReplan = 0.5;
-/// What the goal already walked to is worth over another [units of walking].
+/// What the goal already walked to is worth over another [units of walking]; more in the
+/// chase, where the bot chooses four times as often against hunters it partly guesses, or it
+/// turns to and fro between two goals.
 constexpr float kKeepGoal = 40.0f;
+constexpr float kChaseKeepGoal = 100.0f;
 /// A character closer than this in the way is stepped round [units].
 constexpr float kDodgeRange = 20.0f;
 /// The running teacher after the bot closer than this makes it run [units].
@@ -842,7 +845,7 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
         if (const auto on = wayOn.find(g.name); on != wayOn.end() && bestWayOn < 1e9f)
             after = kLookAheadWeight * (on->second - bestWayOn);
         // The goal it walks to keeps an edge, so two near-equal ones do not take turns.
-        const float keep = g.name == goal_.name ? kKeepGoal : 0.0f;
+        const float keep = g.name == goal_.name ? (chase ? kChaseKeepGoal : kKeepGoal) : 0.0f;
         const float threat = ThreatCost(corners);
         // A refuge is only worth it when it is clear and the goals are not.
         if (g.kind == Goal::Kind::Refuge && (threat > 0.0f || FlatDistance(at, g.where) < 15.0f))
