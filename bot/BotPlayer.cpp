@@ -7,10 +7,12 @@
 #include <regex>
 
 #include "bot/ChaseLookAhead.h"
+#include "bot/ChasePursuit.h"
 #include "bot/ChaseRace.h"
 #include "bot/DetentionPlan.h"
 #include "bot/EscapeRoute.h"
 #include "bot/FlatDistance.h"
+#include "bot/MachineFront.h"
 #include "bot/TaskAnswerer.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -123,8 +125,15 @@ constexpr double kLongestGrading = 8.0;
 constexpr float kRethinkRange = 35.0f;
 /// A hall point to wait at costs this much more than a goal with a clear way [units].
 constexpr float kRefugeCost = 120.0f;
-/// What the goal already walked to is worth over another [units of walking].
+/// How often the bot chooses its goal and way again [s]; in the chase the hunters close in
+/// fast and a way turns bad within a second.
+constexpr double kReplan = 2.0;
+constexpr double kChaseReplan = 0.5;
+/// What the goal already walked to is worth over another [units of walking]; more in the
+/// chase, where the bot chooses four times as often against hunters it partly guesses, or it
+/// turns to and fro between two goals.
 constexpr float kKeepGoal = 40.0f;
+constexpr float kChaseKeepGoal = 100.0f;
 /// A character closer than this in the way is stepped round [units].
 constexpr float kDodgeRange = 20.0f;
 /// The running teacher after the bot closer than this makes it run [units].
@@ -159,6 +168,8 @@ constexpr double kCutTakes = 1.0;
 constexpr double kLockCatchUp = 0.1;
 /// How often the bot tries the locked office door as the lock ends [s].
 constexpr double kTryTheDoor = 0.2;
+/// How long picking up or buying an item stops the bot [s].
+constexpr float kItemStay = 1.0f;
 /// How far a full stamina runs [units per point of stamina].
 constexpr float kRunPerStamina = 1.6f;
 /// The energy bar fills the stamina to twice the full.
@@ -594,6 +605,14 @@ void BotPlayer::Remember(const Percept& p) {
     for (const Hearing& h : p.heard) {
         if (!Dangerous(h.source)) continue;
         Threat& t = threats_[h.source];
+        // In the chase a hunter heard anew changes which ways are clear: think again at once.
+        const bool hunter = h.source == kPrincipal || h.source == kRunningTeacher;
+        const bool chase =
+            notebooks_ >= game::rules::storyNotebooks && schoolWorks_ < game::rules::storyNotebooks;
+        if (hunter && chase && Now() - t.when > 1.0 && Now() >= rethinkAt_) {
+            replanAt_ = 0.0;
+            rethinkAt_ = Now() + 0.5;
+        }
         if (Now() - t.when > kThreatMemory)
             Say("hear " + Short(h.source) + " at " + Place(h.position));
         t.at = h.position;
@@ -666,21 +685,29 @@ float BotPlayer::RaceCost(const Goal& goal, const std::vector<engine::Vec3>& cor
     pace.walkSpeed = game::rules::restoredWalkSpeed;
     pace.runFor = static_cast<float>(stamina_) * kRunPerStamina;
     const bool room = goal.kind == Goal::Kind::Notebook;
-    const float lead = ChaseRace::Slack(
-        corners, pace, hunters, room ? kNotebookStay : 0.0f, room ? kRoomDepth : 0.0f,
-        [this](auto from, auto to) { return path_.Find(from, to); });
+    const float stay = room ? kNotebookStay : (Item(goal) ? kItemStay : 0.0f);
+    const auto find = [this](engine::Vec3 from, engine::Vec3 to) { return path_.Find(from, to); };
+    const float depth = room ? kRoomDepth : 0.0f;
+    // Before the finale both hunters go for where the bot is: they follow it, and meet it only
+    // where it walks at them.
+    const bool pursued = schoolWorks_ < game::rules::storyNotebooks;
+    const float lead = pursued ? ChasePursuit::Slack(corners, pace, hunters, stay, depth, find)
+                               : ChaseRace::Slack(corners, pace, hunters, stay, depth, find);
     return kLateCost * std::max(0.0f, kLeadWanted - lead);
 }
 
-float BotPlayer::LookAheadCost(const Goal& notebook, const std::vector<engine::Vec3>& corners,
+float BotPlayer::LookAheadCost(const Goal& goal, const std::vector<engine::Vec3>& corners,
                                const std::vector<Goal>& goals) const {
     namespace rules = game::rules;
-    const int after = rules::storyNotebooks - schoolWorks_ - 1;
+    // An item takes no schoolwork: as many are left after it, the hunters are no faster for it
+    // and the bot runs on what stamina it leaves (the look ahead counts that for every leg).
+    const bool item = Item(goal);
+    const int after = rules::storyNotebooks - schoolWorks_ - (item ? 0 : 1);
     const std::vector<HunterModel::Hunter> hunters = hunters_.Hunters();
-    if (notebook.kind != Goal::Kind::Notebook || after <= 0 || hunters.empty()) return 0.0f;
+    if ((goal.kind != Goal::Kind::Notebook && !item) || after <= 0 || hunters.empty()) return 0.0f;
     std::vector<engine::Vec3> rest;
     for (const Goal& g : goals) {
-        if (g.kind == Goal::Kind::Notebook && g.name != notebook.name) rest.push_back(g.where);
+        if (g.kind == Goal::Kind::Notebook && g.name != goal.name) rest.push_back(g.where);
     }
     const auto find = [this](engine::Vec3 from, engine::Vec3 to) { return path_.Find(from, to); };
     ChaseLookAhead::Legs legs;
@@ -692,11 +719,13 @@ float BotPlayer::LookAheadCost(const Goal& notebook, const std::vector<engine::V
     legs.speedUp = rules::finaleSpeedUp;
     ChaseRace::Pace now = legs.pace;
     now.runFor = static_cast<float>(stamina_) * kRunPerStamina;
-    const float there = ChaseRace::TimeAt(PathFollower::Length(corners), now) + kNotebookStay;
-    const float lead = ChaseLookAhead::LeadOn(
-        notebook.where, rest,
-        ChaseLookAhead::Walked(hunters, notebook.where, there, legs.speedUp, find), legs,
-        std::min(after, kLookAheadLegs), find);
+    const float way = PathFollower::Length(corners);
+    const float there = ChaseRace::TimeAt(way, now) + (item ? kItemStay : kNotebookStay);
+    const auto walked =
+        ChaseLookAhead::Walked(hunters, goal.where, there, item ? 0.0f : legs.speedUp, find);
+    if (item) legs.pace.runFor = std::max(0.0f, now.runFor - way);
+    const float lead = ChaseLookAhead::LeadOn(goal.where, rest, walked, legs,
+                                              std::min(after, kLookAheadLegs), find);
     return kLateCost * std::max(0.0f, kLeadWanted - lead);
 }
 
@@ -789,9 +818,15 @@ void BotPlayer::AddItems(std::vector<Goal>& goals, bool chase) const {
         goals.push_back({Goal::Kind::Pickup, pickup->name, pickup->transform().position()});
     }
     const bool quarter = std::find(slots_.begin(), slots_.end(), kQuarter) != slots_.end();
+    const auto skip = skipUntil_.find(std::string(kZerurMachine));
+    const bool skipped = skip != skipUntil_.end() && Now() < skip->second;
     if (const engine::GameObject* machine = context_.world.Find(kZerurMachine);
-        chase && quarter && machine != nullptr && !picked_.contains(machine->name))
-        goals.push_back({Goal::Kind::Machine, machine->name, machine->transform().position()});
+        chase && quarter && !skipped && machine != nullptr && !picked_.contains(machine->name)) {
+        // Bought from in front, where the centre ray meets its face.
+        goals.push_back({Goal::Kind::Machine, machine->name,
+                         MachineFront::Of(machine->transform().position(),
+                                          machine->transform().eulerAngles().y)});
+    }
 }
 
 void BotPlayer::TakeItemOnTheWay(engine::Vec3 at, Goal& exit,
@@ -857,7 +892,9 @@ float BotPlayer::ThreatCost(const std::vector<engine::Vec3>& corners) const {
 }
 
 void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
-    replanAt_ = Now() + 2.0;
+    const bool chase = mode_ == "story" && notebooks_ >= game::rules::storyNotebooks &&
+                       schoolWorks_ < game::rules::storyNotebooks;
+    replanAt_ = Now() + (chase ? kChaseReplan : kReplan);
     std::vector<Goal> goals = Candidates();
     if (goals.empty() && mode_ == "endless") {
         // Every notebook used: start the round again, the used ones stand up in time.
@@ -878,11 +915,16 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
     // round of the exits walks more than the shortest one.
     const bool lastWork = hunted && schoolWorks_ == game::rules::storyNotebooks - 1;
     float shortestFinale = 1e9f;
-    // Before it, a notebook costs what the best way on from it races worse than the best one's:
-    // the look ahead ranks the notebooks, it does not make the sodas cheaper.
+    // Before it, a notebook or an item costs what the best way on from it races worse than the
+    // best notebook's: the look ahead ranks them, it does not make the sodas cheaper.
     std::map<std::string, float> wayOn;
     float bestWayOn = 1e9f;
     for (const Goal& g : goals) {
+        if (hunted && !lastWork && Item(g)) {
+            // An item is judged by the way on from it, as a notebook is.
+            wayOn[g.name] = LookAheadCost(g, path_.Find(at, g.where), goals);
+            continue;
+        }
         if (g.kind != Goal::Kind::Notebook) continue;
         if (lastWork) shortestFinale = std::min(shortestFinale, FinaleFrom(g));
         if (hunted && !lastWork) {
@@ -922,10 +964,10 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
         float after = 0.0f;
         if (g.kind == Goal::Kind::Exit) after = RestOfEscape(g, goals);
         if (g.kind == Goal::Kind::Notebook && lastWork) after = FinaleFrom(g) - shortestFinale;
-        if (const auto on = wayOn.find(g.name); on != wayOn.end())
+        if (const auto on = wayOn.find(g.name); on != wayOn.end() && bestWayOn < 1e9f)
             after = kLookAheadWeight * (on->second - bestWayOn);
         // The goal it walks to keeps an edge, so two near-equal ones do not take turns.
-        const float keep = g.name == goal_.name ? kKeepGoal : 0.0f;
+        const float keep = g.name == goal_.name ? (chase ? kChaseKeepGoal : kKeepGoal) : 0.0f;
         const float threat = ThreatCost(corners);
         // A refuge is only worth it when it is clear and the goals are not.
         if (g.kind == Goal::Kind::Refuge && (threat > 0.0f || FlatDistance(at, g.where) < 15.0f))
@@ -1315,7 +1357,7 @@ bool BotPlayer::SprayHunter(const Percept& p, engine::Vec3 at) {
     const bool armed = std::find(slots_.begin(), slots_.end(), kZerur) != slots_.end();
     // Glances back, with a soda, while on its way, not while it faces a notebook or a machine:
     // a frame's view behind costs the sight of what comes ahead.
-    const bool onTheWay = !(UsesInPlace() && FlatDistance(at, goal_.where) < kUseDistance);
+    const bool onTheWay = !(UsesInPlace() && FlatDistance(at, goal_.where) < UseReach());
     const bool glance = rear_.LookBehind(Now(), hunted && armed && onTheWay);
     // Only one that follows: the spray pushes it back along the bot's own trail, where one
     // ahead would be pushed on along the bot's way.
@@ -1336,7 +1378,7 @@ bool BotPlayer::SprayHunter(const Percept& p, engine::Vec3 at) {
 }
 
 bool BotPlayer::AtHand(const Percept& p, engine::Vec3 at) const {
-    if (FlatDistance(at, goal_.where) >= kUseDistance) return false;
+    if (FlatDistance(at, goal_.where) >= UseReach()) return false;
     // A pickup beyond a swinging door is near as the crow flies and out of reach: the view
     // meets the door. The way through it is walked on; in round two the old rule stands.
     if (goal_.kind != Goal::Kind::Pickup || !FirstRound()) return true;
@@ -1385,6 +1427,23 @@ bool BotPlayer::GrabOnTheRun(const Percept& p, engine::Vec3 at) {
     return true;
 }
 
+float BotPlayer::UseReach() const {
+    return goal_.kind == Goal::Kind::Machine ? MachineFront::kNear : kUseDistance;
+}
+
+engine::Vec3 BotPlayer::LookAt() const {
+    // A machine's goal is the place in front of it: the bot faces the machine itself.
+    if (goal_.kind == Goal::Kind::Machine) {
+        if (const engine::GameObject* machine = context_.world.Find(goal_.name))
+            return machine->transform().position();
+    }
+    return goal_.where;
+}
+
+bool BotPlayer::Item(const Goal& goal) {
+    return goal.kind == Goal::Kind::Pickup || goal.kind == Goal::Kind::Machine;
+}
+
 bool BotPlayer::UsesInPlace() const {
     return goal_.kind == Goal::Kind::Notebook || goal_.kind == Goal::Kind::Pickup ||
            goal_.kind == Goal::Kind::Machine;
@@ -1413,19 +1472,21 @@ void BotPlayer::UseThing(const Percept& p, engine::Vec3 at) {
             return;
         }
     }
-    Face(p, at, goal_.where);
+    const engine::Vec3 target = LookAt();
+    Face(p, at, target);
     if (goal_.kind == Goal::Kind::Notebook && TeacherWriting(p)) {
         // Used now, the notebook would not send it away: wait the grading out.
         Say("wait: the running teacher grades the last paper");
         useStarted_ = Now();
         return;
     }
-    const float turn = TurnBetween(p.yaw, YawTowards(at, goal_.where));
-    if (goal_.kind == Goal::Kind::Machine) {
-        if (std::abs(turn) < 3.0f && p.centreName == goal_.name) BuySoda();
+    const float turn = TurnBetween(p.yaw, YawTowards(at, target));
+    const bool aimed = std::abs(turn) < 3.0f && p.centreName == goal_.name;
+    if (goal_.kind == Goal::Kind::Machine && aimed) {
+        BuySoda();
         return;
     }
-    if (std::abs(turn) < 3.0f && p.centreName == goal_.name && Now() >= pressAt_) {
+    if (goal_.kind != Goal::Kind::Machine && aimed && Now() >= pressAt_) {
         Say("use " + goal_.name);
         controls_.Press("Fire1");
         if (goal_.kind == Goal::Kind::Notebook) pressedNotebook_ = goal_.name;

@@ -69,9 +69,9 @@ private:
     void TrackHunters(engine::Vec3 at, double dt);
     /// What a way costs for the hunters of the chase that could be on it before the bot [units].
     float RaceCost(const Goal& goal, const std::vector<engine::Vec3>& corners) const;
-    /// What the best way on from a notebook of the chase costs, through the next ones, with the
-    /// hunters walked on while the bot gets there and works [units].
-    float LookAheadCost(const Goal& notebook, const std::vector<engine::Vec3>& corners,
+    /// What the best way on from a notebook or an item of the chase costs, through the next
+    /// notebooks, with the hunters walked on while the bot gets there and works [units].
+    float LookAheadCost(const Goal& goal, const std::vector<engine::Vec3>& corners,
                         const std::vector<Goal>& goals) const;
     /// How far the rest of the finale's round is from that exit: the other exits left, in the
     /// best order, then the main exit [units].
@@ -104,6 +104,12 @@ private:
     bool UsesInPlace() const;
     /// The goal is close enough to use from here, nothing solid between.
     bool AtHand(const Percept& p, engine::Vec3 at) const;
+    /// A pickup or a machine: an item to fetch.
+    static bool Item(const Goal& goal);
+    /// How close to its goal the bot stops to use it [units].
+    float UseReach() const;
+    /// Where the bot looks to use its goal.
+    engine::Vec3 LookAt() const;
     /// Pays the quarter at the soda machine it faces.
     void BuySoda();
     /// Glances back now and then in the chase, and sprays the principal seen close behind; true
