@@ -10,7 +10,6 @@
 #include "bot/ChaseRace.h"
 #include "bot/EscapeRoute.h"
 #include "bot/FlatDistance.h"
-#include "bot/HunterEvasion.h"
 #include "bot/TaskAnswerer.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -141,11 +140,6 @@ constexpr float kRoomDepth = 12.0f;
 constexpr float kRunPerStamina = 1.6f;
 /// The energy bar fills the stamina to twice the full.
 constexpr double kBarStamina = 2.0 * game::rules::fullStamina;
-/// A door opens from this close; past its leaf the doorway goes on [units].
-constexpr float kDoorReach = 8.0f;
-constexpr float kPastTheLeaf = 0.1f;
-/// Hunters this close are stepped round rather than left to the way's choice [units].
-constexpr float kCloseQuarters = 25.0f;
 /// How many notebooks past the one walked to the chase looks ahead: each leg multiplies the
 /// ways raced by the notebooks left.
 constexpr int kLookAheadLegs = 2;
@@ -215,14 +209,6 @@ std::string Short(std::string_view name) {
         if (object == name) return std::string(called);
     }
     return std::string(name);
-}
-
-/// The ray met a classroom door: its leaf or its barrier.
-bool PartOfDoor(const engine::RaycastHit& hit) {
-    for (const engine::Transform* t = hit.transform; t != nullptr; t = t->parent()) {
-        if (t->gameObject().tag == "Door") return true;
-    }
-    return false;
 }
 
 std::optional<int> CountIn(const Percept& p, const std::regex& pattern) {
@@ -1038,9 +1024,15 @@ void BotPlayer::Walk(const Percept& p, engine::Vec3 at) {
     }
     // Off a spell's line the bot keeps stepping away from it: a roamer waits.
     if (DodgeThrow(p, at, *corner)) return;
-    if (!offTheLine_ && (EvadeHunters(p, at, *corner) || Evade(p, at, *corner))) return;
-    // A door beyond the next corner is none of the walk's business.
-    OpenDoorAhead(p, FlatDistance(at, *corner) + 1.0f);
+    if (!offTheLine_ && Evade(p, at, *corner)) return;
+    // A closed classroom door in the way to the next corner: open it as a person does,
+    // looking at it. A door beyond the corner is none of the walk's business.
+    const bool inTheWay = p.centreDistance < FlatDistance(at, *corner) + 1.0f;
+    if (p.centreTag == "Door" && p.centreDistance < 8.0f && inTheWay && Now() >= pressAt_) {
+        Say("open " + p.centreName);
+        controls_.Press("Fire1");
+        pressAt_ = Now() + 1.0;
+    }
 }
 
 bool BotPlayer::UseItem(std::string_view item) {
@@ -1058,7 +1050,11 @@ bool BotPlayer::Evade(const Percept& p, engine::Vec3 at, engine::Vec3 corner) {
     const float length = glm::length(toward);
     const engine::Vec3 want = length > 0.0f ? toward / length : engine::Vec3{0.0f};
     const auto room = [&](engine::Vec3 from, engine::Vec3 direction, float limit) {
-        return RoomAlong(p, from, direction, limit);
+        const engine::Vec3 origin{from.x, p.eye.y - kRoomBelowEye, from.z};
+        const auto hit =
+            context_.physics->Raycast(origin, direction, limit + kBodyRadius,
+                                      engine::kDefaultRaycastLayers, engine::QueryTriggers::Ignore);
+        return hit ? std::max(0.0f, hit->distance - kBodyRadius) : limit;
     };
     const bool canRun = stamina_ > 0.0;
     const auto move = avoidance_.Evade(at, want, running_, canRun, Now(), room);
@@ -1073,99 +1069,18 @@ bool BotPlayer::Evade(const Percept& p, engine::Vec3 at, engine::Vec3 corner) {
             engine::NumberText(std::round(FlatDistance(at, move->threat))) + " away");
     }
     evading_ = true;
-    // It watches the one it keeps away from.
-    StepFacing(p, at, move->threat, move->direction);
-    if (move->run && !running_) {
-        running_ = true;
-        controls_.Hold("Run", true);
-    }
-    return true;
-}
-
-float BotPlayer::RoomAlong(const Percept& p, engine::Vec3 from, engine::Vec3 direction, float limit,
-                           bool throughDoors) const {
-    engine::Vec3 origin{from.x, p.eye.y - kRoomBelowEye, from.z};
-    float passed = 0.0f;
-    for (;;) {
-        const auto hit =
-            context_.physics->Raycast(origin, direction, limit + kBodyRadius - passed,
-                                      engine::kDefaultRaycastLayers, engine::QueryTriggers::Ignore);
-        if (!hit) return limit;
-        if (!throughDoors || !PartOfDoor(*hit) || passed + hit->distance > limit)
-            return std::max(0.0f, passed + hit->distance - kBodyRadius);
-        // Past the leaf, on through the doorway.
-        passed += hit->distance + kPastTheLeaf;
-        origin = hit->point + direction * kPastTheLeaf;
-    }
-}
-
-void BotPlayer::OpenDoorAhead(const Percept& p, float within) {
-    // A closed classroom door in the way: open it as a person does, looking at it.
-    if (p.centreTag == "Door" && p.centreDistance < kDoorReach && p.centreDistance < within &&
-        Now() >= pressAt_) {
-        Say("open " + p.centreName);
-        controls_.Press("Fire1");
-        pressAt_ = Now() + 1.0;
-    }
-}
-
-void BotPlayer::StepFacing(const Percept& p, engine::Vec3 at, engine::Vec3 look,
-                           engine::Vec3 direction) {
-    const float yaw = YawTowards(at, look);
+    // It watches the one it keeps away from, and steps relative to that view.
+    const float yaw = YawTowards(at, move->threat);
     controls_.Turn(TurnBetween(p.yaw, yaw), sensitivity_);
     const float heading = glm::radians(yaw);
     const engine::Vec3 forward{std::sin(heading), 0.0f, std::cos(heading)};
     const engine::Vec3 right{std::cos(heading), 0.0f, -std::sin(heading)};
-    controls_.Forward(glm::dot(direction, forward));
-    controls_.Strafe(glm::dot(direction, right));
-}
-
-std::vector<HunterModel::Hunter> BotPlayer::CloseHunters(engine::Vec3 at) const {
-    std::vector<HunterModel::Hunter> close;
-    const bool hunted = mode_ == "story" && notebooks_ >= game::rules::storyNotebooks;
-    if (!hunted) return close;
-    const float speed = running_ ? kRunSpeed : kWalkSpeed;
-    // The model is walked on every so often: between, it is walked on to now, unless the hunter
-    // was seen or heard this very frame.
-    HunterModel now = hunters_;
-    now.Advance(at, static_cast<float>(huntersMoved_));
-    for (HunterModel::Hunter h : now.Hunters()) {
-        if (const auto known = threats_.find(h.name);
-            known != threats_.end() && known->second.when >= Now())
-            h.at = known->second.at;
-        // One as fast as the bot cannot be gone round.
-        if (h.speed < speed && FlatDistance(at, h.at) < kCloseQuarters) close.push_back(h);
+    controls_.Forward(glm::dot(move->direction, forward));
+    controls_.Strafe(glm::dot(move->direction, right));
+    if (move->run && !running_) {
+        running_ = true;
+        controls_.Hold("Run", true);
     }
-    return close;
-}
-
-bool BotPlayer::EvadeHunters(const Percept& p, engine::Vec3 at, engine::Vec3 corner) {
-    const auto room = [&](engine::Vec3 from, engine::Vec3 direction, float limit) {
-        return RoomAlong(p, from, direction, limit, true);
-    };
-    const std::vector<HunterModel::Hunter> close = CloseHunters(at);
-    std::optional<Avoidance::Move> move;
-    if (!close.empty()) {
-        const HunterEvasion::Self self{at, corner, running_ ? kRunSpeed : kWalkSpeed};
-        move = HunterEvasion::Evade(self, close, room,
-                                    [this](auto from, auto to) { return path_.Find(from, to); });
-    }
-    if (!move) {
-        // Round it: the way from here may differ from the one it left.
-        if (evadingHunters_) replanAt_ = 0.0;
-        evadingHunters_ = false;
-        return false;
-    }
-    if (!evadingHunters_) {
-        Say("keep round the " + Short(move->from) + " " +
-            engine::NumberText(std::round(FlatDistance(at, move->threat))) + " away");
-    }
-    evadingHunters_ = true;
-    // It looks where it steps, so a door on its way opens as it comes; standing, it watches
-    // the hunter.
-    const bool standing = glm::length(move->direction) == 0.0f;
-    StepFacing(p, at, standing ? move->threat : at + move->direction, move->direction);
-    OpenDoorAhead(p, kDoorReach);
     return true;
 }
 

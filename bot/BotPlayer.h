@@ -102,19 +102,6 @@ private:
     /// Steps out of the way of a character that would hold it, walking toward `corner`; false
     /// when its own way is clear.
     bool Evade(const Percept& p, engine::Vec3 at, engine::Vec3 corner);
-    /// Keeps out of reach of a hunter of the chase close by, walking toward `corner`; false when
-    /// its own way is clear.
-    bool EvadeHunters(const Percept& p, engine::Vec3 at, engine::Vec3 corner);
-    /// The chase's hunters within close quarters that the bot outruns, where they are now.
-    std::vector<HunterModel::Hunter> CloseHunters(engine::Vec3 at) const;
-    /// How far the bot can walk from `from` along `direction` before a wall, up to `limit`;
-    /// `throughDoors`: a classroom door counts as open, as the bot opens it on its way.
-    float RoomAlong(const Percept& p, engine::Vec3 from, engine::Vec3 direction, float limit,
-                    bool throughDoors = false) const;
-    /// Opens a classroom door the centre ray meets nearer than `within`.
-    void OpenDoorAhead(const Percept& p, float within);
-    /// Faces `look` and steps along `direction` (a unit vector or zero) relative to that view.
-    void StepFacing(const Percept& p, engine::Vec3 at, engine::Vec3 look, engine::Vec3 direction);
     /// Turns to Zurud Uduve hugging it and uses the scissors on it, when it
     /// carries them; false when there is nothing to cut loose.
     bool CutZurudUduveLoose(const Percept& p, engine::Vec3 at, double dt);
@@ -214,8 +201,6 @@ private:
     float dodge_ = 0.0f;
     /// Stepping out of someone's way: the path is found again when it is past.
     bool evading_ = false;
-    /// Stepping round a hunter of the chase.
-    bool evadingHunters_ = false;
     double dodgeUntil_ = 0.0;
     double dodgeAgain_ = 0.0;
     /// The last spell heard thrown, the side of its line the bot steps to, and whether it is
