@@ -14,12 +14,12 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kRun = 16.0f;
+constexpr float kEvasionFrame = 1.0f / 60.0f;
+constexpr float kEvasionRun = 16.0f;
 /// The principal after three schoolworks.
-constexpr float kHunterSpeed = 13.5f;
+constexpr float kEvasionHunterSpeed = 13.5f;
 /// A touch: its reach and the bot's body [units].
-constexpr float kTouch = 3.0f;
+constexpr float kEvasionTouch = 3.0f;
 
 /// A classroom 30 across, x -30..0 and z 10..40, with its door in the east wall (z 20..30)
 /// onto a hall 10 wide; the bot's centre stays 1 off the walls.
@@ -58,19 +58,19 @@ struct ChaseEnd {
 };
 
 ChaseEnd Chase(Vec3 bot, Vec3 hunter, Vec3 goal, bool evades) {
-    for (float t = 0.0f; t < 8.0f; t += kFrame) {
-        if (FlatDistance(bot, hunter) < kTouch) return {true, false};
+    for (float t = 0.0f; t < 8.0f; t += kEvasionFrame) {
+        if (FlatDistance(bot, hunter) < kEvasionTouch) return {true, false};
         if (bot.x > 3.0f) return {false, true};
         Vec3 direction = glm::normalize(goal - bot);
         if (evades) {
             const std::vector<HunterModel::Hunter> hunters{
-                {"principal", hunter, kHunterSpeed, true}};
+                {"principal", hunter, kEvasionHunterSpeed, true}};
             if (const auto move =
-                    HunterEvasion::Evade({bot, goal, kRun}, hunters, Classroom, StraightWay))
+                    HunterEvasion::Evade({bot, goal, kEvasionRun}, hunters, Classroom, StraightWay))
                 direction = move->direction;
         }
-        bot = Walked(bot, direction, kRun * kFrame);
-        hunter += glm::normalize(bot - hunter) * kHunterSpeed * kFrame;
+        bot = Walked(bot, direction, kEvasionRun * kEvasionFrame);
+        hunter += glm::normalize(bot - hunter) * kEvasionHunterSpeed * kEvasionFrame;
     }
     return {};
 }
@@ -107,17 +107,18 @@ TEST(HunterEvasion, KeepsItsOwnWayWhenItLeadsClear) {
     const Vec3 bot{-15.0f, 0.0f, 25.0f};
     const Vec3 door{5.0f, 0.0f, 25.0f};
     const Case cases[] = {
-        {"a hunter behind, slower than the run", {-25, 0, 25}, kHunterSpeed},
-        {"a hunter far off to the side", {-15, 0, 45}, kHunterSpeed},
+        {"a hunter behind, slower than the run", {-25, 0, 25}, kEvasionHunterSpeed},
+        {"a hunter far off to the side", {-15, 0, 45}, kEvasionHunterSpeed},
     };
     for (const Case& c : cases) {
         const std::vector<HunterModel::Hunter> hunters{{"principal", c.hunter, c.speed, true}};
-        EXPECT_FALSE(
-            HunterEvasion::Evade({bot, door, kRun}, hunters, Classroom, StraightWay).has_value())
+        EXPECT_FALSE(HunterEvasion::Evade({bot, door, kEvasionRun}, hunters, Classroom, StraightWay)
+                         .has_value())
             << c.what;
     }
     // Nobody near: nothing to step round.
-    EXPECT_FALSE(HunterEvasion::Evade({bot, door, kRun}, {}, Classroom, StraightWay).has_value());
+    EXPECT_FALSE(
+        HunterEvasion::Evade({bot, door, kEvasionRun}, {}, Classroom, StraightWay).has_value());
 }
 
 TEST(HunterEvasion, ForeseesAHunterRoundTheCornerOfItsWay) {
@@ -126,12 +127,12 @@ TEST(HunterEvasion, ForeseesAHunterRoundTheCornerOfItsWay) {
     const Vec3 bot{-20.0f, 0.0f, 12.0f};
     const Vec3 goal{-2.0f, 0.0f, 12.0f};
     const std::vector<HunterModel::Hunter> hunters{
-        {"principal", {5.0f, 0.0f, 8.0f}, kHunterSpeed, true}};
+        {"principal", {5.0f, 0.0f, 8.0f}, kEvasionHunterSpeed, true}};
     const auto byTheDoor = [](Vec3 from, Vec3 to) {
         return std::vector<Vec3>{from, {5.0f, 0.0f, 25.0f}, {-2.0f, 0.0f, 25.0f}, to};
     };
-    EXPECT_FALSE(HunterEvasion::Evade({bot, goal, kRun}, hunters, Classroom, byTheDoor));
-    EXPECT_TRUE(HunterEvasion::Evade({bot, goal, kRun}, hunters, Classroom, StraightWay));
+    EXPECT_FALSE(HunterEvasion::Evade({bot, goal, kEvasionRun}, hunters, Classroom, byTheDoor));
+    EXPECT_TRUE(HunterEvasion::Evade({bot, goal, kEvasionRun}, hunters, Classroom, StraightWay));
 }
 
 }  // namespace
