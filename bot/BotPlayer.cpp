@@ -798,9 +798,7 @@ std::vector<BotPlayer::Goal> BotPlayer::Candidates() const {
         if (object->tag != "Notebook" || !object->activeInHierarchy()) continue;
         const std::set<std::string>& used = second ? usedSecond_ : usedFirst_;
         if (used.contains(object->name)) continue;
-        if (auto skip = skipUntil_.find(object->name);
-            skip != skipUntil_.end() && Now() < skip->second)
-            continue;
+        if (Skipped(object->name)) continue;
         goals.push_back({Goal::Kind::Notebook, object->name, object->transform().position()});
     }
     return goals;
@@ -812,16 +810,13 @@ void BotPlayer::AddItems(std::vector<Goal>& goals, bool chase) const {
         const engine::GameObject* pickup = context_.world.Find(item.pickup);
         if (!room || pickup == nullptr || picked_.contains(std::string(item.pickup))) continue;
         if (item.chase && !chase) continue;
-        if (auto skip = skipUntil_.find(pickup->name);
-            skip != skipUntil_.end() && Now() < skip->second)
-            continue;
+        if (Skipped(pickup->name)) continue;
         goals.push_back({Goal::Kind::Pickup, pickup->name, pickup->transform().position()});
     }
     const bool quarter = std::find(slots_.begin(), slots_.end(), kQuarter) != slots_.end();
-    const auto skip = skipUntil_.find(std::string(kZerurMachine));
-    const bool skipped = skip != skipUntil_.end() && Now() < skip->second;
     if (const engine::GameObject* machine = context_.world.Find(kZerurMachine);
-        chase && quarter && !skipped && machine != nullptr && !picked_.contains(machine->name)) {
+        chase && quarter && !Skipped(std::string(kZerurMachine)) && machine != nullptr &&
+        !picked_.contains(machine->name)) {
         // Bought from in front, where the centre ray meets its face.
         goals.push_back({Goal::Kind::Machine, machine->name,
                          MachineFront::Of(machine->transform().position(),
@@ -832,19 +827,15 @@ void BotPlayer::AddItems(std::vector<Goal>& goals, bool chase) const {
 void BotPlayer::TakeItemOnTheWay(engine::Vec3 at, Goal& exit,
                                  std::vector<engine::Vec3>& way) const {
     if (std::find(slots_.begin(), slots_.end(), "") == slots_.end()) return;
-    const auto skipped = [this](const std::string& name) {
-        const auto skip = skipUntil_.find(name);
-        return skip != skipUntil_.end() && Now() < skip->second;
-    };
     std::vector<Goal> items;
     const std::string soda(kSodaPickup);
     for (const engine::Vec3 where : finaleSodas_.Lying()) {
-        if (!skipped(soda)) items.push_back({Goal::Kind::Pickup, soda, where});
+        if (!Skipped(soda)) items.push_back({Goal::Kind::Pickup, soda, where});
     }
     // The bar doubles the stamina, which runs out a quarter of the way round.
     if (const engine::GameObject* bar = context_.world.Find(kBarPickup);
         bar != nullptr && bar->activeInHierarchy() && !picked_.contains(bar->name) &&
-        !skipped(bar->name))
+        !Skipped(bar->name))
         items.push_back({Goal::Kind::Pickup, bar->name, bar->transform().position()});
     const float direct = PathFollower::Length(way);
     float best = kOnTheWay;
@@ -1392,18 +1383,10 @@ bool BotPlayer::AtHand(const Percept& p, engine::Vec3 at) const {
 bool BotPlayer::GrabOnTheRun(const Percept& p, engine::Vec3 at) {
     if (goal_.kind != Goal::Kind::Pickup || schoolWorks_ < game::rules::storyNotebooks)
         return false;
-    const bool soda = finaleSodas_.At(goal_.where);
-    if (!soda && goal_.name != kBarPickup) return false;
-    const engine::GameObject* bar = context_.world.Find(kBarPickup);
-    const bool gone =
-        soda ? finaleSodas_.Gone(goal_.where) : bar == nullptr || !bar->activeInHierarchy();
-    if (gone) {
-        picked_.insert(goal_.name);
-        if (const auto slot = std::find(slots_.begin(), slots_.end(), ""); slot != slots_.end())
-            *slot = std::string(soda ? kZerur : kBar);
-        Say("picked up " + goal_.name + " at " + Place(goal_.where));
+    if (!finaleSodas_.At(goal_.where) && goal_.name != kBarPickup) return false;
+    if (PickupGone()) {
+        TookPickup();
         goal_ = Goal{};
-        replanAt_ = 0.0;
         return false;
     }
     const float distance = FlatDistance(at, goal_.where);
@@ -1425,6 +1408,31 @@ bool BotPlayer::GrabOnTheRun(const Percept& p, engine::Vec3 at) {
         pressAt_ = Now() + kPressAgain;
     }
     return true;
+}
+
+bool BotPlayer::PickupGone() const {
+    // The finale's sodas share the halls' soda's name: each is known by its place.
+    if (finaleSodas_.At(goal_.where)) return finaleSodas_.Gone(goal_.where);
+    const engine::GameObject* pickup = context_.world.Find(goal_.name);
+    return pickup == nullptr || !pickup->activeInHierarchy();
+}
+
+void BotPlayer::TookPickup() {
+    // Gone from where it lay: it is in a slot now.
+    picked_.insert(goal_.name);
+    for (const WantedItem& item : kWantedItems) {
+        if (item.pickup != goal_.name) continue;
+        const auto slot = std::find(slots_.begin(), slots_.end(), "");
+        if (slot != slots_.end()) *slot = std::string(item.name);
+    }
+    Say("picked up " + goal_.name +
+        (finaleSodas_.At(goal_.where) ? " at " + Place(goal_.where) : std::string()));
+    replanAt_ = 0.0;
+}
+
+bool BotPlayer::Skipped(const std::string& name) const {
+    const auto skip = skipUntil_.find(name);
+    return skip != skipUntil_.end() && Now() < skip->second;
 }
 
 float BotPlayer::UseReach() const {
@@ -1454,21 +1462,8 @@ void BotPlayer::UseThing(const Percept& p, engine::Vec3 at) {
     controls_.Strafe(0.0f);
     if (useStarted_ < 0.0) useStarted_ = Now();
     if (goal_.kind == Goal::Kind::Pickup) {
-        const engine::GameObject* pickup = context_.world.Find(goal_.name);
-        // The finale's sodas share the halls' soda's name: each is known by its place.
-        const bool gone = finaleSodas_.At(goal_.where)
-                              ? finaleSodas_.Gone(goal_.where)
-                              : pickup == nullptr || !pickup->activeInHierarchy();
-        if (gone) {
-            // Gone from where it lay: it is in a slot now.
-            picked_.insert(goal_.name);
-            for (const WantedItem& item : kWantedItems) {
-                if (item.pickup != goal_.name) continue;
-                const auto slot = std::find(slots_.begin(), slots_.end(), "");
-                if (slot != slots_.end()) *slot = std::string(item.name);
-            }
-            Say("picked up " + goal_.name);
-            replanAt_ = 0.0;
+        if (PickupGone()) {
+            TookPickup();
             return;
         }
     }

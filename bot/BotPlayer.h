@@ -106,6 +106,11 @@ private:
     bool AtHand(const Percept& p, engine::Vec3 at) const;
     /// A pickup or a machine: an item to fetch.
     static bool Item(const Goal& goal);
+    /// The pickup walked to is no longer where it lay; `TookPickup` counts it into a slot.
+    bool PickupGone() const;
+    void TookPickup();
+    /// Left alone for a while after it could not be reached or was run past.
+    bool Skipped(const std::string& name) const;
     /// How close to its goal the bot stops to use it [units].
     float UseReach() const;
     /// Where the bot looks to use its goal.

@@ -10,8 +10,6 @@ namespace {
 
 /// The walk is played out in steps this long [s].
 constexpr float kPursuitStep = 0.5f;
-/// A hunter this close touches the player: its reach and the player's radius [units].
-constexpr float kPursuitReach = 3.0f;
 
 }  // namespace
 
@@ -47,7 +45,7 @@ float ChasePursuit::Slack(const std::vector<engine::Vec3>& corners, const ChaseR
             std::vector<engine::Vec3> way = find(h.at, bot);
             // Off the mesh or shut out, it still comes: straight on.
             if (way.size() < 2) way = {h.at, bot};
-            const float gap = PathFollower::Length(way) - kPursuitReach;
+            const float gap = PathFollower::Length(way) - ChaseRace::kReach;
             const float walk = h.speed * dt;
             // Caught: the later on the way, the less of it is lost.
             if (gap <= walk) return t - end;

@@ -11,8 +11,6 @@ namespace {
 
 /// The way is judged at points this far apart [units].
 constexpr float kSampleEvery = 15.0f;
-/// A hunter this close touches the player: its reach and the player's radius [units].
-constexpr float kReach = 3.0f;
 
 float WayLength(engine::Vec3 from, engine::Vec3 to, const HunterModel::WayFinder& find) {
     return PathFollower::LengthOr(find(from, to), from, to);

@@ -12,6 +12,9 @@ namespace bot {
 /// bot's walk catches up on a long way; one ahead meets it on the way.
 class ChaseRace {
 public:
+    /// A hunter this close touches the player: its reach and the player's radius [units].
+    static constexpr float kReach = 3.0f;
+
     /// How the bot covers ground: running while its stamina lasts, then walking.
     struct Pace {
         float runSpeed = 16.0f;

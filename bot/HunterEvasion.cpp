@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <numbers>
 
+#include "bot/ChaseRace.h"
 #include "bot/FlatDistance.h"
 
 namespace bot {
@@ -16,8 +17,6 @@ namespace {
 constexpr float kHuntStep = 0.5f;
 /// The step of that look ahead [s].
 constexpr float kHuntTick = 0.05f;
-/// A hunter's touch reaches 2 from its centre, and the bot's body 1 more [units].
-constexpr float kHuntReach = 3.0f;
 /// Room kept beyond the touch during a step: the hunter's way bends round the desks, the bot's
 /// view of it is a frame old [units].
 constexpr float kHuntSafety = 2.0f;
@@ -74,7 +73,8 @@ HunterEvasion::Outcome HunterEvasion::Judge(const Self& self, engine::Vec3 direc
         HuntFollowed them{h.at, 0};
         for (float t = 0.0f; t <= kHuntStep + 1e-3f; t += kHuntTick) {
             const engine::Vec3 at = self.at + direction * std::min(speed * t, free);
-            outcome.clearance = std::min(outcome.clearance, FlatDistance(at, them.at) - kHuntReach);
+            outcome.clearance =
+                std::min(outcome.clearance, FlatDistance(at, them.at) - ChaseRace::kReach);
             // It steers round the corners between, then straight at where the bot is now.
             float step = h.speed * kHuntTick;
             while (them.corner < way.size() &&
@@ -90,7 +90,7 @@ HunterEvasion::Outcome HunterEvasion::Judge(const Self& self, engine::Vec3 direc
         for (float along = 0.0f;; along = std::min(along + kHuntSampleEvery, run)) {
             const engine::Vec3 point = run > 0.0f ? end + (self.goal - end) * (along / run) : end;
             const float hunterTime =
-                std::max(0.0f, HuntDistance(them, way, point) - kHuntReach) / h.speed;
+                std::max(0.0f, HuntDistance(them, way, point) - ChaseRace::kReach) / h.speed;
             outcome.lead = std::min(outcome.lead, hunterTime - along / self.speed);
             if (along >= run) break;
         }
