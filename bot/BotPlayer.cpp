@@ -607,9 +607,7 @@ void BotPlayer::Remember(const Percept& p) {
         Threat& t = threats_[h.source];
         // In the chase a hunter heard anew changes which ways are clear: think again at once.
         const bool hunter = h.source == kPrincipal || h.source == kRunningTeacher;
-        const bool chase =
-            notebooks_ >= game::rules::storyNotebooks && schoolWorks_ < game::rules::storyNotebooks;
-        if (hunter && chase && Now() - t.when > 1.0 && Now() >= rethinkAt_) {
+        if (hunter && RoundTwo() && Now() - t.when > 1.0 && Now() >= rethinkAt_) {
             replanAt_ = 0.0;
             rethinkAt_ = Now() + 0.5;
         }
@@ -636,6 +634,11 @@ void BotPlayer::Remember(const Percept& p) {
 
 bool BotPlayer::FirstRound() const {
     return mode_ == "story" && notebooks_ < game::rules::storyNotebooks;
+}
+
+bool BotPlayer::RoundTwo() const {
+    return mode_ == "story" && notebooks_ >= game::rules::storyNotebooks &&
+           schoolWorks_ < game::rules::storyNotebooks;
 }
 
 bool BotPlayer::TeacherWriting(const Percept& p) const {
@@ -883,9 +886,7 @@ float BotPlayer::ThreatCost(const std::vector<engine::Vec3>& corners) const {
 }
 
 void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
-    const bool chase = mode_ == "story" && notebooks_ >= game::rules::storyNotebooks &&
-                       schoolWorks_ < game::rules::storyNotebooks;
-    replanAt_ = Now() + (chase ? kChaseReplan : kReplan);
+    replanAt_ = Now() + (RoundTwo() ? kChaseReplan : kReplan);
     std::vector<Goal> goals = Candidates();
     if (goals.empty() && mode_ == "endless") {
         // Every notebook used: start the round again, the used ones stand up in time.
@@ -958,7 +959,7 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
         if (const auto on = wayOn.find(g.name); on != wayOn.end() && bestWayOn < 1e9f)
             after = kLookAheadWeight * (on->second - bestWayOn);
         // The goal it walks to keeps an edge, so two near-equal ones do not take turns.
-        const float keep = g.name == goal_.name ? (chase ? kChaseKeepGoal : kKeepGoal) : 0.0f;
+        const float keep = g.name == goal_.name ? (RoundTwo() ? kChaseKeepGoal : kKeepGoal) : 0.0f;
         const float threat = ThreatCost(corners);
         // A refuge is only worth it when it is clear and the goals are not.
         if (g.kind == Goal::Kind::Refuge && (threat > 0.0f || FlatDistance(at, g.where) < 15.0f))

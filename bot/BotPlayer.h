@@ -142,6 +142,8 @@ private:
     /// Story mode before the seventh notebook: the planner paces the bot against the running
     /// teacher, which follows the player wherever it goes.
     bool FirstRound() const;
+    /// Story mode from the seventh notebook to the seventh schoolwork: the hunters' chase.
+    bool RoundTwo() const;
     /// The running teacher, as the bot reckons it, grades the last paper now: a notebook used
     /// meanwhile would not send it away.
     bool TeacherWriting(const Percept& p) const;
