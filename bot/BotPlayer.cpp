@@ -13,6 +13,7 @@
 #include "bot/EscapeRoute.h"
 #include "bot/FlatDistance.h"
 #include "bot/MachineFront.h"
+#include "bot/SprayAim.h"
 #include "bot/TaskAnswerer.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -86,8 +87,8 @@ constexpr float kMachineBonus = 60.0f;
 /// An exit counts when the body stands in its trigger; the narrowest is 5 across, so the bot
 /// walks to within this of its centre [units].
 constexpr float kExitReach = 1.5f;
-/// A hunter seen this close down an open line is sprayed [units].
-constexpr float kSprayRange = 35.0f;
+/// How far beyond a hunter the bot looks for the wall that ends a spray's push [units].
+constexpr float kSprayPushLook = 200.0f;
 /// A second soda waits this long, for the first to have pushed or missed [s].
 constexpr double kSprayAgain = 3.0;
 /// How much longer the way to the finale's next exit may grow for a soda or the bar [units]: the
@@ -1345,28 +1346,56 @@ void BotPlayer::BuySoda() {
 
 bool BotPlayer::SprayHunter(const Percept& p, engine::Vec3 at) {
     const bool hunted = mode_ == "story" && notebooks_ >= game::rules::storyNotebooks;
-    const bool behind = rear_.lookedBehind();
     const bool armed = std::find(slots_.begin(), slots_.end(), kZerur) != slots_.end();
+    // The view of this frame is the one the last frame's glance asked for.
+    const bool behind = rear_.lookedBehind();
+    const Sighting* target =
+        hunted && armed && Now() >= sprayAgain_ ? SprayTarget(p, at, behind) : nullptr;
     // Glances back, with a soda, while on its way, not while it faces a notebook or a machine:
     // a frame's view behind costs the sight of what comes ahead.
     const bool onTheWay = !(UsesInPlace() && FlatDistance(at, goal_.where) < UseReach());
     const bool glance = rear_.LookBehind(Now(), hunted && armed && onTheWay);
-    // Only one that follows: the spray pushes it back along the bot's own trail, where one
-    // ahead would be pushed on along the bot's way.
-    const Sighting* principal = behind ? p.Seen(kPrincipal) : nullptr;
-    if (!hunted || !armed || Now() < sprayAgain_ || principal == nullptr ||
-        principal->distance > kSprayRange) {
+    if (target == nullptr) {
         controls_.Hold("Look Behind", glance);
         return false;
     }
-    // The spray flies where the view looks: turn the back, and the view, straight at it. The
-    // view stays behind, never let go in between, until the soda is used.
-    controls_.Turn(TurnBetween(p.yaw, YawTowards(at, principal->position) + 180.0f), sensitivity_);
-    controls_.Hold("Look Behind", true);
+    // The spray flies where the view looks: turn the view straight at it (the back, when the
+    // view is the one behind), never let go in between, until the soda is used.
+    const float yaw = YawTowards(at, target->position) + (behind ? 180.0f : 0.0f);
+    controls_.Turn(TurnBetween(p.yaw, yaw), sensitivity_);
+    controls_.Hold("Look Behind", behind);
     UseItem(kZerur);
     sprayAgain_ = Now() + kSprayAgain;
-    Say("spray the principal " + engine::NumberText(std::round(principal->distance)) + " behind");
+    Say("spray the " + Short(target->name) + " " +
+        engine::NumberText(std::round(target->distance)) + (behind ? " behind" : " ahead"));
     return true;
+}
+
+const Sighting* BotPlayer::SprayTarget(const Percept& p, engine::Vec3 at, bool behind) const {
+    // In the finale the principal outruns the bot along the round of exits: only one that
+    // follows it is worth a soda, pushed back along the bot's trail however short the hall.
+    if (schoolWorks_ >= game::rules::storyNotebooks) {
+        const Sighting* principal = behind ? p.Seen(kPrincipal) : nullptr;
+        return principal != nullptr && principal->distance <= SprayAim::kRange ? principal
+                                                                               : nullptr;
+    }
+    const std::vector<engine::Vec3> way = path_.Ahead();
+    for (const std::string_view name : {kPrincipal, kRunningTeacher}) {
+        const Sighting* s = p.Seen(name);
+        if (s == nullptr || s->distance > SprayAim::kRange) continue;
+        const float distance = FlatDistance(at, s->position);
+        if (distance < 1e-3f) continue;
+        const engine::Vec3 along{(s->position.x - at.x) / distance, 0.0f,
+                                 (s->position.z - at.z) / distance};
+        // The free run of floor beyond it, to the wall that stops the push.
+        const engine::Vec3 from{s->position.x, p.eye.y, s->position.z};
+        const auto wall =
+            context_.physics->Raycast(from, along, kSprayPushLook, engine::kDefaultRaycastLayers,
+                                      engine::QueryTriggers::Ignore);
+        const float push = wall ? wall->distance : kSprayPushLook;
+        if (SprayAim::Worth(at, s->position, push, way)) return s;
+    }
+    return nullptr;
 }
 
 bool BotPlayer::AtHand(const Percept& p, engine::Vec3 at) const {

@@ -120,6 +120,7 @@ private:
     /// Glances back now and then in the chase, and sprays the principal seen close behind; true
     /// when it sprays.
     bool SprayHunter(const Percept& p, engine::Vec3 at);
+    const Sighting* SprayTarget(const Percept& p, engine::Vec3 at, bool behind) const;
     /// Uses the item of that name, when the bot carries it: picks its slot, then uses it.
     bool UseItem(std::string_view item);
     /// Steps sideways round a character standing close ahead.

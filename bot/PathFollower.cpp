@@ -52,4 +52,9 @@ float PathFollower::Remaining(engine::Vec3 at) const {
     return length;
 }
 
+std::vector<engine::Vec3> PathFollower::Ahead() const {
+    if (next_ >= corners_.size()) return {};
+    return {corners_.begin() + static_cast<std::ptrdiff_t>(next_), corners_.end()};
+}
+
 }  // namespace bot

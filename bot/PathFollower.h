@@ -37,6 +37,8 @@ public:
     /// How far is left from `at` along the path [units].
     float Remaining(engine::Vec3 at) const;
     const std::vector<engine::Vec3>& corners() const { return corners_; }
+    /// The corners not yet reached, the next one first.
+    std::vector<engine::Vec3> Ahead() const;
 
 private:
     const engine::Context& context_;
