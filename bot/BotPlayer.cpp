@@ -450,6 +450,11 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         Say("eat the energy bar: stamina for the run to the exits");
         return;
     }
+    if (RoundTwo() && stamina_ <= 0.0 && UseItem(kBar)) {
+        stamina_ = kBarStamina;
+        Say("eat the energy bar: the stamina is spent and the hunters come");
+        return;
+    }
     DecideRunning(at);
     if (CutZurudUduveLoose(p, at, dt) || SprayHunter(p, at)) {
         lastPosition_ = at;
