@@ -12,7 +12,9 @@
 #include "bot/DetentionPlan.h"
 #include "bot/EscapeRoute.h"
 #include "bot/FlatDistance.h"
+#include "bot/HugRace.h"
 #include "bot/MachineFront.h"
+#include "bot/ScissorsPlan.h"
 #include "bot/TaskAnswerer.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -141,6 +143,14 @@ constexpr float kTeacherNear = 60.0f;
 /// Moved faster than a run with Zurud Uduve this close, the bot is in its hug [units/s, units].
 constexpr float kCarriedSpeed = 20.0f;
 constexpr float kHugSide = 6.0f;
+/// Zurud Uduve heard or seen this recently is where it was: it roams at 12 [s].
+constexpr double kToyFresh = 0.5;
+/// Its eye above where it stands, and what it aims at above where the player stands [units].
+constexpr float kToyEye = 2.0f;
+/// How often the way walked is judged against it [s].
+constexpr double kHugCheck = 0.25;
+/// The scissors make it spin this long [s].
+constexpr double kToySpins = 15.0;
 /// The player's body: how far from a wall its centre stops [units].
 constexpr float kBodyRadius = 1.2f;
 /// How far below the eye the bot measures the room to walk: under the lintels, over the
@@ -399,14 +409,18 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
             rope_.Reset();
         }
         if (!rope_.active()) {
-            if (UseItem(kScissors)) {
+            // The scissors are kept for Zurud Uduve's hug while the rope ends in time.
+            const bool jump = FirstRound() && ScissorsPlan::JumpTheRope(TeacherComesIn(at));
+            if (!jump && UseItem(kScissors)) {
                 Say("cut the rope with the scissors");
                 ropeCut_ = true;
                 ropeCutAt_ = Now();
                 rope_.Step(*count, Now());
                 return;
             }
-            Say("skip the rope");
+            const bool keep =
+                jump && std::find(slots_.begin(), slots_.end(), kScissors) != slots_.end();
+            Say(keep ? "jump the rope: the scissors are kept for Zurud Uduve" : "skip the rope");
         }
         if (rope_.Step(*count, Now())) {
             Say("jump the rope at " + *count);
@@ -443,6 +457,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         return;
     }
     CheckStuck(at);
+    if (WayTurnsIntoHug(at)) replanAt_ = 0.0;
     if (Now() >= replanAt_) ChooseGoal(at, "");
     if (schoolWorks_ >= game::rules::storyNotebooks && UseItem(kBar)) {
         stamina_ = kBarStamina;
@@ -755,6 +770,14 @@ float BotPlayer::Escape(engine::Vec3 from, const std::vector<engine::Vec3>& exit
                              });
 }
 
+double BotPlayer::TeacherComesIn(engine::Vec3 at) const {
+    // Before the first paper it is on its way already; after one, it leaves the paper when the
+    // reckoning says and comes the mesh's way at its pace.
+    if (notebooks_ == 0) return 0.0;
+    const float pace = kTeacherFirstPace + kTeacherPaceUp * static_cast<float>(sends_);
+    return std::max(0.0, teacherFreeAt_ - Now()) + WayLength(lastPaper_, at) / pace;
+}
+
 bool BotPlayer::TeacherGrading() const {
     return Now() < gradingUntil_;
 }
@@ -851,6 +874,29 @@ void BotPlayer::TakeItemOnTheWay(engine::Vec3 at, Goal& exit,
         exit = item;
         way = std::move(corners);
     }
+}
+
+float BotPlayer::HugCost(engine::Vec3 at, const std::vector<engine::Vec3>& corners) const {
+    if (!FirstRound() || Now() < toySpinsUntil_) return 0.0f;
+    const auto toy = threats_.find(std::string(kZurudUduve));
+    if (toy == threats_.end() || Now() - toy->second.when > kToyFresh) return 0.0f;
+    const engine::Vec3 eye = toy->second.at + engine::Vec3{0.0f, kToyEye, 0.0f};
+    const float height = at.y + kToyEye;
+    const auto sees = [this, height](engine::Vec3 from, engine::Vec3 to) {
+        return senses_.LineClear(from, engine::Vec3{to.x, height, to.z});
+    };
+    const float speed = running_ ? kRunSpeed : kWalkSpeed;
+    return HugRace::Hugged(eye, corners, speed, sees) ? kThreatPenalty : 0.0f;
+}
+
+bool BotPlayer::WayTurnsIntoHug(engine::Vec3 at) {
+    if (Now() < hugCheckAt_ || goal_.kind == Goal::Kind::None) return false;
+    hugCheckAt_ = Now() + kHugCheck;
+    const bool bound = HugCost(at, path_.Find(at, goal_.where)) > 0.0f;
+    const bool turned = bound && !hugBound_;
+    hugBound_ = bound;
+    if (turned) Say("the way to " + goal_.name + " runs into Zurud Uduve's hug: choose again");
+    return turned;
 }
 
 float BotPlayer::ThreatCost(const std::vector<engine::Vec3>& corners) const {
@@ -959,7 +1005,7 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
             after = kLookAheadWeight * (on->second - bestWayOn);
         // The goal it walks to keeps an edge, so two near-equal ones do not take turns.
         const float keep = g.name == goal_.name ? (chase ? kChaseKeepGoal : kKeepGoal) : 0.0f;
-        const float threat = ThreatCost(corners);
+        const float threat = ThreatCost(corners) + HugCost(at, corners);
         // A refuge is only worth it when it is clear and the goals are not.
         if (g.kind == Goal::Kind::Refuge && (threat > 0.0f || FlatDistance(at, g.where) < 15.0f))
             continue;
@@ -1253,9 +1299,11 @@ bool BotPlayer::CutZurudUduveLoose(const Percept& p, engine::Vec3 at, double dt)
     controls_.Forward(0.0f);
     controls_.Strafe(0.0f);
     Face(p, at, zurud->position);
-    if (p.centreName == kZurudUduve && UseItem(kScissors))
+    if (p.centreName == kZurudUduve && UseItem(kScissors)) {
+        toySpinsUntil_ = Now() + kToySpins;
         Say("cut Zurud Uduve loose with the scissors " +
             engine::NumberText(std::round(zurud->distance)) + " away");
+    }
     return true;
 }
 

@@ -95,6 +95,11 @@ private:
     void TakeItemOnTheWay(engine::Vec3 at, Goal& exit, std::vector<engine::Vec3>& way) const;
     void ChooseGoal(engine::Vec3 at, const std::string& why);
     float ThreatCost(const std::vector<engine::Vec3>& corners) const;
+    /// What a way costs that Zurud Uduve, heard or seen, would drive into before the way leaves
+    /// its sight [units].
+    float HugCost(engine::Vec3 at, const std::vector<engine::Vec3>& corners) const;
+    /// The way walked has just come to lead into Zurud Uduve's hug: time to choose again.
+    bool WayTurnsIntoHug(engine::Vec3 at);
     void Walk(const Percept& p, engine::Vec3 at);
     /// Faces a notebook or an item close by and uses it.
     void UseThing(const Percept& p, engine::Vec3 at);
@@ -147,6 +152,8 @@ private:
     bool TeacherWriting(const Percept& p) const;
     /// The running teacher is on its way to the last paper or grading it.
     bool TeacherGrading() const;
+    /// How long before the running teacher, as the bot reckons it, can reach it [s].
+    double TeacherComesIn(engine::Vec3 at) const;
     /// Who most likely ended the game.
     std::string Catcher() const;
     /// The notebook the first round's plan takes next ("" when none is planned).
@@ -239,6 +246,11 @@ private:
     bool offTheLine_ = false;
     /// When the last throw the bot stepped aside from was heard [s of game time].
     double throwHeard_ = -1e9;
+    /// Zurud Uduve spins until then after the scissors [s of game time].
+    double toySpinsUntil_ = -1e9;
+    /// When the way walked is judged against Zurud Uduve next, and whether it led into a hug.
+    double hugCheckAt_ = 0.0;
+    bool hugBound_ = false;
     /// Shut in the office in the frame before, and when its countdown ended (-1: not yet).
     bool detained_ = false;
     double lockOpened_ = -1.0;
