@@ -12,9 +12,9 @@
 #include "bot/DetentionPlan.h"
 #include "bot/EscapeRoute.h"
 #include "bot/FlatDistance.h"
-#include "bot/HugRace.h"
 #include "bot/MachineFront.h"
 #include "bot/ScissorsPlan.h"
+#include "bot/SightRace.h"
 #include "bot/TaskAnswerer.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -145,10 +145,15 @@ constexpr float kCarriedSpeed = 20.0f;
 constexpr float kHugSide = 6.0f;
 /// Zurud Uduve heard or seen this recently is where it was: it roams at 12 [s].
 constexpr double kToyFresh = 0.5;
-/// Its eye above where it stands, and what it aims at above where the player stands [units].
-constexpr float kToyEye = 2.0f;
-/// How often the way walked is judged against it [s].
-constexpr double kHugCheck = 0.25;
+/// Vureruvi is heard only now and then and wanders at 15: a sighting holds this long [s].
+constexpr double kVureruviFresh = 1.0;
+/// It comes at a player it sees within its sight, and needs no turn.
+constexpr SightRace::Chaser kVureruviRace{game::rules::vureruviChaseSpeed, 0.0f, 3.0f,
+                                          game::rules::vureruviSight};
+/// Sight lines are drawn this far above where the characters and the player stand [units].
+constexpr float kSightRaise = 2.0f;
+/// How often the way walked is judged against them [s].
+constexpr double kSightCheck = 0.25;
 /// The scissors make it spin this long [s].
 constexpr double kToySpins = 15.0;
 /// The player's body: how far from a wall its centre stops [units].
@@ -428,6 +433,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         }
         return;
     }
+    if (rope_.active() || ropeCut_) ropeRestsUntil_ = Now() + game::rules::ropeCoolDown;
     rope_.Reset();
     ropeCut_ = false;
     if (running_ && FlatDistance(at, lastPosition_) > 0.01f) {
@@ -457,7 +463,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         return;
     }
     CheckStuck(at);
-    if (WayTurnsIntoHug(at)) replanAt_ = 0.0;
+    if (WayTurnsIntoHold(at)) replanAt_ = 0.0;
     if (Now() >= replanAt_) ChooseGoal(at, "");
     if (schoolWorks_ >= game::rules::storyNotebooks && UseItem(kBar)) {
         stamina_ = kBarStamina;
@@ -876,26 +882,34 @@ void BotPlayer::TakeItemOnTheWay(engine::Vec3 at, Goal& exit,
     }
 }
 
-float BotPlayer::HugCost(engine::Vec3 at, const std::vector<engine::Vec3>& corners) const {
-    if (!FirstRound() || Now() < toySpinsUntil_) return 0.0f;
-    const auto toy = threats_.find(std::string(kZurudUduve));
-    if (toy == threats_.end() || Now() - toy->second.when > kToyFresh) return 0.0f;
-    const engine::Vec3 eye = toy->second.at + engine::Vec3{0.0f, kToyEye, 0.0f};
-    const float height = at.y + kToyEye;
+std::string_view BotPlayer::HeldOnSight(engine::Vec3 at,
+                                        const std::vector<engine::Vec3>& corners) const {
+    if (!FirstRound()) return {};
+    const float speed = running_ ? kRunSpeed : kWalkSpeed;
+    const float height = at.y + kSightRaise;
     const auto sees = [this, height](engine::Vec3 from, engine::Vec3 to) {
         return senses_.LineClear(from, engine::Vec3{to.x, height, to.z});
     };
-    const float speed = running_ ? kRunSpeed : kWalkSpeed;
-    return HugRace::Hugged(eye, corners, speed, sees) ? kThreatPenalty : 0.0f;
+    const auto caught = [&](std::string_view name, const SightRace::Chaser& chaser, double fresh) {
+        const auto known = threats_.find(std::string(name));
+        if (known == threats_.end() || Now() - known->second.when > fresh) return false;
+        const engine::Vec3 eye = known->second.at + engine::Vec3{0.0f, kSightRaise, 0.0f};
+        return SightRace::Caught(chaser, eye, corners, speed, sees);
+    };
+    if (Now() >= toySpinsUntil_ && caught(kZurudUduve, SightRace::kZurudUduve, kToyFresh))
+        return kZurudUduve;
+    if (Now() >= ropeRestsUntil_ && caught(kVureruvi, kVureruviRace, kVureruviFresh))
+        return kVureruvi;
+    return {};
 }
 
-bool BotPlayer::WayTurnsIntoHug(engine::Vec3 at) {
-    if (Now() < hugCheckAt_ || goal_.kind == Goal::Kind::None) return false;
-    hugCheckAt_ = Now() + kHugCheck;
-    const bool bound = HugCost(at, path_.Find(at, goal_.where)) > 0.0f;
-    const bool turned = bound && !hugBound_;
-    hugBound_ = bound;
-    if (turned) Say("the way to " + goal_.name + " runs into Zurud Uduve's hug: choose again");
+bool BotPlayer::WayTurnsIntoHold(engine::Vec3 at) {
+    if (Now() < sightCheckAt_ || goal_.kind == Goal::Kind::None) return false;
+    sightCheckAt_ = Now() + kSightCheck;
+    const std::string_view by = HeldOnSight(at, path_.Find(at, goal_.where));
+    const bool turned = !by.empty() && !heldOnSight_;
+    heldOnSight_ = !by.empty();
+    if (turned) Say("the way to " + goal_.name + " runs into " + Short(by) + ": choose again");
     return turned;
 }
 
@@ -1005,7 +1019,8 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
             after = kLookAheadWeight * (on->second - bestWayOn);
         // The goal it walks to keeps an edge, so two near-equal ones do not take turns.
         const float keep = g.name == goal_.name ? (chase ? kChaseKeepGoal : kKeepGoal) : 0.0f;
-        const float threat = ThreatCost(corners) + HugCost(at, corners);
+        const float threat =
+            ThreatCost(corners) + (HeldOnSight(at, corners).empty() ? 0.0f : kThreatPenalty);
         // A refuge is only worth it when it is clear and the goals are not.
         if (g.kind == Goal::Kind::Refuge && (threat > 0.0f || FlatDistance(at, g.where) < 15.0f))
             continue;

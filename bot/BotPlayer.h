@@ -95,11 +95,11 @@ private:
     void TakeItemOnTheWay(engine::Vec3 at, Goal& exit, std::vector<engine::Vec3>& way) const;
     void ChooseGoal(engine::Vec3 at, const std::string& why);
     float ThreatCost(const std::vector<engine::Vec3>& corners) const;
-    /// What a way costs that Zurud Uduve, heard or seen, would drive into before the way leaves
-    /// its sight [units].
-    float HugCost(engine::Vec3 at, const std::vector<engine::Vec3>& corners) const;
-    /// The way walked has just come to lead into Zurud Uduve's hug: time to choose again.
-    bool WayTurnsIntoHug(engine::Vec3 at);
+    /// Who of those that come at a player on sight (Zurud Uduve, Vureruvi), known where they
+    /// are, would reach the bot on that way before it leaves their sight ("" when none).
+    std::string_view HeldOnSight(engine::Vec3 at, const std::vector<engine::Vec3>& corners) const;
+    /// The way walked has just come to lead into such a hold: time to choose again.
+    bool WayTurnsIntoHold(engine::Vec3 at);
     void Walk(const Percept& p, engine::Vec3 at);
     /// Faces a notebook or an item close by and uses it.
     void UseThing(const Percept& p, engine::Vec3 at);
@@ -248,9 +248,11 @@ private:
     double throwHeard_ = -1e9;
     /// Zurud Uduve spins until then after the scissors [s of game time].
     double toySpinsUntil_ = -1e9;
-    /// When the way walked is judged against Zurud Uduve next, and whether it led into a hug.
-    double hugCheckAt_ = 0.0;
-    bool hugBound_ = false;
+    /// When the way walked is judged against the holds on sight next, and whether it led into one.
+    double sightCheckAt_ = 0.0;
+    bool heldOnSight_ = false;
+    /// Vureruvi rests after a rope game until then [s of game time].
+    double ropeRestsUntil_ = -1e9;
     /// Shut in the office in the frame before, and when its countdown ended (-1: not yet).
     bool detained_ = false;
     double lockOpened_ = -1.0;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "bot/HugRace.h"
+#include "bot/SightRace.h"
 
 namespace bot {
 namespace {
@@ -13,7 +13,7 @@ bool HallSight(engine::Vec3 /*from*/, engine::Vec3 to) {
     return to.x < 5.0f;
 }
 
-TEST(HugRace, AWayInTheToysSightIsHuggedUnlessItLeavesTheSightFirst) {
+TEST(SightRace, AWayInZurudUduvesSightIsHuggedUnlessItLeavesTheSightFirst) {
     using Way = std::vector<engine::Vec3>;
     const Way downTheHall{{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 80.0f}};
     const Way outOfTheSideDoor{{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 6.0f}, {40.0f, 0.0f, 6.0f}};
@@ -39,13 +39,25 @@ TEST(HugRace, AWayInTheToysSightIsHuggedUnlessItLeavesTheSightFirst) {
         {"down the hall beside it", {0.0f, 0.0f, 8.0f}, downTheHall, 16.0f, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(HugRace::Hugged(c.toy, c.way, c.speed, HallSight), c.hugged) << c.what;
+        EXPECT_EQ(SightRace::Caught(SightRace::kZurudUduve, c.toy, c.way, c.speed, HallSight),
+                  c.hugged)
+            << c.what;
 }
 
-TEST(HugRace, AWayOutOfItsSightFromTheStartIsNoRace) {
+TEST(SightRace, AWayOutOfSightFromTheStartIsNoRace) {
     const std::vector<engine::Vec3> sideRoom{{10.0f, 0.0f, 6.0f}, {40.0f, 0.0f, 6.0f}};
-    EXPECT_FALSE(HugRace::Hugged({0.0f, 0.0f, 0.0f}, sideRoom, 10.0f, HallSight));
-    EXPECT_FALSE(HugRace::Hugged({0.0f, 0.0f, 0.0f}, {}, 10.0f, HallSight));
+    EXPECT_FALSE(
+        SightRace::Caught(SightRace::kZurudUduve, {0.0f, 0.0f, 0.0f}, sideRoom, 10.0f, HallSight));
+    EXPECT_FALSE(
+        SightRace::Caught(SightRace::kZurudUduve, {0.0f, 0.0f, 0.0f}, {}, 10.0f, HallSight));
+}
+
+TEST(SightRace, OneThatSeesOnlySoFarComesOnlyFromThere) {
+    // Vureruvi: no turn, 20 a second, seen within 80.
+    const SightRace::Chaser vureruvi{20.0f, 0.0f, 3.0f, 80.0f};
+    const std::vector<engine::Vec3> away{{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 80.0f}};
+    EXPECT_TRUE(SightRace::Caught(vureruvi, {0.0f, 0.0f, -15.0f}, away, 16.0f, HallSight));
+    EXPECT_FALSE(SightRace::Caught(vureruvi, {0.0f, 0.0f, -85.0f}, away, 16.0f, HallSight));
 }
 
 }  // namespace
