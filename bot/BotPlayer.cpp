@@ -13,6 +13,8 @@
 #include "bot/EscapeRoute.h"
 #include "bot/FlatDistance.h"
 #include "bot/MachineFront.h"
+#include "bot/ScissorsPlan.h"
+#include "bot/SightRace.h"
 #include "bot/SprayAim.h"
 #include "bot/TaskAnswerer.h"
 #include "engine/core/Context.h"
@@ -142,6 +144,19 @@ constexpr float kTeacherNear = 60.0f;
 /// Moved faster than a run with Zurud Uduve this close, the bot is in its hug [units/s, units].
 constexpr float kCarriedSpeed = 20.0f;
 constexpr float kHugSide = 6.0f;
+/// Zurud Uduve heard or seen this recently is where it was: it roams at 12 [s].
+constexpr double kToyFresh = 0.5;
+/// Vureruvi is heard only now and then and wanders at 15: a sighting holds this long [s].
+constexpr double kVureruviFresh = 1.0;
+/// It comes at a player it sees within its sight, and needs no turn.
+constexpr SightRace::Chaser kVureruviRace{game::rules::vureruviChaseSpeed, 0.0f, 3.0f,
+                                          game::rules::vureruviSight};
+/// Sight lines are drawn this far above where the characters and the player stand [units].
+constexpr float kSightRaise = 2.0f;
+/// How often the way walked is judged against them [s].
+constexpr double kSightCheck = 0.25;
+/// The scissors make it spin this long [s].
+constexpr double kToySpins = 15.0;
 /// The player's body: how far from a wall its centre stops [units].
 constexpr float kBodyRadius = 1.2f;
 /// How far below the eye the bot measures the room to walk: under the lintels, over the
@@ -400,14 +415,18 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
             rope_.Reset();
         }
         if (!rope_.active()) {
-            if (UseItem(kScissors)) {
+            // The scissors are kept for Zurud Uduve's hug while the rope ends in time.
+            const bool jump = FirstRound() && ScissorsPlan::JumpTheRope(TeacherComesIn(at));
+            if (!jump && UseItem(kScissors)) {
                 Say("cut the rope with the scissors");
                 ropeCut_ = true;
                 ropeCutAt_ = Now();
                 rope_.Step(*count, Now());
                 return;
             }
-            Say("skip the rope");
+            const bool keep =
+                jump && std::find(slots_.begin(), slots_.end(), kScissors) != slots_.end();
+            Say(keep ? "jump the rope: the scissors are kept for Zurud Uduve" : "skip the rope");
         }
         if (rope_.Step(*count, Now())) {
             Say("jump the rope at " + *count);
@@ -415,6 +434,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         }
         return;
     }
+    if (rope_.active() || ropeCut_) ropeRestsUntil_ = Now() + game::rules::ropeCoolDown;
     rope_.Reset();
     ropeCut_ = false;
     if (running_ && FlatDistance(at, lastPosition_) > 0.01f) {
@@ -444,6 +464,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         return;
     }
     CheckStuck(at);
+    if (WayTurnsIntoHold(at)) replanAt_ = 0.0;
     if (Now() >= replanAt_) ChooseGoal(at, "");
     if (schoolWorks_ >= game::rules::storyNotebooks && UseItem(kBar)) {
         stamina_ = kBarStamina;
@@ -764,6 +785,14 @@ float BotPlayer::Escape(engine::Vec3 from, const std::vector<engine::Vec3>& exit
                              });
 }
 
+double BotPlayer::TeacherComesIn(engine::Vec3 at) const {
+    // Before the first paper it is on its way already; after one, it leaves the paper when the
+    // reckoning says and comes the mesh's way at its pace.
+    if (notebooks_ == 0) return 0.0;
+    const float pace = kTeacherFirstPace + kTeacherPaceUp * static_cast<float>(sends_);
+    return std::max(0.0, teacherFreeAt_ - Now()) + WayLength(lastPaper_, at) / pace;
+}
+
 bool BotPlayer::TeacherGrading() const {
     return Now() < gradingUntil_;
 }
@@ -860,6 +889,37 @@ void BotPlayer::TakeItemOnTheWay(engine::Vec3 at, Goal& exit,
         exit = item;
         way = std::move(corners);
     }
+}
+
+std::string_view BotPlayer::HeldOnSight(engine::Vec3 at,
+                                        const std::vector<engine::Vec3>& corners) const {
+    if (!FirstRound()) return {};
+    const float speed = running_ ? kRunSpeed : kWalkSpeed;
+    const float height = at.y + kSightRaise;
+    const auto sees = [this, height](engine::Vec3 from, engine::Vec3 to) {
+        return senses_.LineClear(from, engine::Vec3{to.x, height, to.z});
+    };
+    const auto caught = [&](std::string_view name, const SightRace::Chaser& chaser, double fresh) {
+        const auto known = threats_.find(std::string(name));
+        if (known == threats_.end() || Now() - known->second.when > fresh) return false;
+        const engine::Vec3 eye = known->second.at + engine::Vec3{0.0f, kSightRaise, 0.0f};
+        return SightRace::Caught(chaser, eye, corners, speed, sees);
+    };
+    if (Now() >= toySpinsUntil_ && caught(kZurudUduve, SightRace::kZurudUduve, kToyFresh))
+        return kZurudUduve;
+    if (Now() >= ropeRestsUntil_ && caught(kVureruvi, kVureruviRace, kVureruviFresh))
+        return kVureruvi;
+    return {};
+}
+
+bool BotPlayer::WayTurnsIntoHold(engine::Vec3 at) {
+    if (Now() < sightCheckAt_ || goal_.kind == Goal::Kind::None) return false;
+    sightCheckAt_ = Now() + kSightCheck;
+    const std::string_view by = HeldOnSight(at, path_.Find(at, goal_.where));
+    const bool turned = !by.empty() && !heldOnSight_;
+    heldOnSight_ = !by.empty();
+    if (turned) Say("the way to " + goal_.name + " runs into " + Short(by) + ": choose again");
+    return turned;
 }
 
 float BotPlayer::ThreatCost(const std::vector<engine::Vec3>& corners) const {
@@ -966,7 +1026,8 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
             after = kLookAheadWeight * (on->second - bestWayOn);
         // The goal it walks to keeps an edge, so two near-equal ones do not take turns.
         const float keep = g.name == goal_.name ? (RoundTwo() ? kChaseKeepGoal : kKeepGoal) : 0.0f;
-        const float threat = ThreatCost(corners);
+        const float threat =
+            ThreatCost(corners) + (HeldOnSight(at, corners).empty() ? 0.0f : kThreatPenalty);
         // A refuge is only worth it when it is clear and the goals are not.
         if (g.kind == Goal::Kind::Refuge && (threat > 0.0f || FlatDistance(at, g.where) < 15.0f))
             continue;
@@ -1260,9 +1321,11 @@ bool BotPlayer::CutZurudUduveLoose(const Percept& p, engine::Vec3 at, double dt)
     controls_.Forward(0.0f);
     controls_.Strafe(0.0f);
     Face(p, at, zurud->position);
-    if (p.centreName == kZurudUduve && UseItem(kScissors))
+    if (p.centreName == kZurudUduve && UseItem(kScissors)) {
+        toySpinsUntil_ = Now() + kToySpins;
         Say("cut Zurud Uduve loose with the scissors " +
             engine::NumberText(std::round(zurud->distance)) + " away");
+    }
     return true;
 }
 

@@ -95,6 +95,11 @@ private:
     void TakeItemOnTheWay(engine::Vec3 at, Goal& exit, std::vector<engine::Vec3>& way) const;
     void ChooseGoal(engine::Vec3 at, const std::string& why);
     float ThreatCost(const std::vector<engine::Vec3>& corners) const;
+    /// Who of those that come at a player on sight (Zurud Uduve, Vureruvi), known where they
+    /// are, would reach the bot on that way before it leaves their sight ("" when none).
+    std::string_view HeldOnSight(engine::Vec3 at, const std::vector<engine::Vec3>& corners) const;
+    /// The way walked has just come to lead into such a hold: time to choose again.
+    bool WayTurnsIntoHold(engine::Vec3 at);
     void Walk(const Percept& p, engine::Vec3 at);
     /// Faces a notebook or an item close by and uses it.
     void UseThing(const Percept& p, engine::Vec3 at);
@@ -150,6 +155,8 @@ private:
     bool TeacherWriting(const Percept& p) const;
     /// The running teacher is on its way to the last paper or grading it.
     bool TeacherGrading() const;
+    /// How long before the running teacher, as the bot reckons it, can reach it [s].
+    double TeacherComesIn(engine::Vec3 at) const;
     /// Who most likely ended the game.
     std::string Catcher() const;
     /// The notebook the first round's plan takes next ("" when none is planned).
@@ -242,6 +249,13 @@ private:
     bool offTheLine_ = false;
     /// When the last throw the bot stepped aside from was heard [s of game time].
     double throwHeard_ = -1e9;
+    /// Zurud Uduve spins until then after the scissors [s of game time].
+    double toySpinsUntil_ = -1e9;
+    /// When the way walked is judged against the holds on sight next, and whether it led into one.
+    double sightCheckAt_ = 0.0;
+    bool heldOnSight_ = false;
+    /// Vureruvi rests after a rope game until then [s of game time].
+    double ropeRestsUntil_ = -1e9;
     /// Shut in the office in the frame before, and when its countdown ended (-1: not yet).
     bool detained_ = false;
     double lockOpened_ = -1.0;
