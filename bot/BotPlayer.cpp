@@ -893,7 +893,8 @@ void BotPlayer::TakeItemOnTheWay(engine::Vec3 at, Goal& exit,
 
 std::string_view BotPlayer::HeldOnSight(engine::Vec3 at,
                                         const std::vector<engine::Vec3>& corners) const {
-    if (!FirstRound()) return {};
+    // In the finale the principal's race alone decides the way (measured).
+    if (!FirstRound() && !RoundTwo()) return {};
     const float speed = running_ ? kRunSpeed : kWalkSpeed;
     const float height = at.y + kSightRaise;
     const auto sees = [this, height](engine::Vec3 from, engine::Vec3 to) {
