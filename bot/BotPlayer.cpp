@@ -409,8 +409,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         if (ropeCut_ && Now() - ropeCutAt_ > kCutTakes) {
             // Still tied: the scissors went unused (time stood still as the task closed), and
             // they are still in their slot.
-            if (const auto slot = std::find(slots_.begin(), slots_.end(), ""); slot != slots_.end())
-                *slot = std::string(kScissors);
+            Stow(kScissors);
             ropeCut_ = false;
             rope_.Reset();
         }
@@ -424,8 +423,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
                 rope_.Step(*count, Now());
                 return;
             }
-            const bool keep =
-                jump && std::find(slots_.begin(), slots_.end(), kScissors) != slots_.end();
+            const bool keep = jump && Holds(kScissors);
             Say(keep ? "jump the rope: the scissors are kept for Zurud Uduve" : "skip the rope");
         }
         if (rope_.Step(*count, Now())) {
@@ -466,14 +464,12 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
     CheckStuck(at);
     if (WayTurnsIntoHold(at)) replanAt_ = 0.0;
     if (Now() >= replanAt_) ChooseGoal(at, "");
-    if (schoolWorks_ >= game::rules::storyNotebooks && UseItem(kBar)) {
+    // The bar runs the finale's round of exits; in round two, once the stamina is spent.
+    const bool finale = schoolWorks_ >= game::rules::storyNotebooks;
+    if ((finale || (RoundTwo() && stamina_ <= 0.0)) && UseItem(kBar)) {
         stamina_ = kBarStamina;
-        Say("eat the energy bar: stamina for the run to the exits");
-        return;
-    }
-    if (RoundTwo() && stamina_ <= 0.0 && UseItem(kBar)) {
-        stamina_ = kBarStamina;
-        Say("eat the energy bar: the stamina is spent and the hunters come");
+        Say(finale ? "eat the energy bar: stamina for the run to the exits"
+                   : "eat the energy bar: the stamina is spent and the hunters come");
         return;
     }
     DecideRunning(at);
@@ -843,7 +839,7 @@ std::vector<BotPlayer::Goal> BotPlayer::Candidates() const {
 }
 
 void BotPlayer::AddItems(std::vector<Goal>& goals, bool chase) const {
-    const bool room = std::find(slots_.begin(), slots_.end(), "") != slots_.end();
+    const bool room = Holds("");
     for (const WantedItem& item : kWantedItems) {
         const engine::GameObject* pickup = context_.world.Find(item.pickup);
         if (!room || pickup == nullptr || picked_.contains(std::string(item.pickup))) continue;
@@ -851,7 +847,7 @@ void BotPlayer::AddItems(std::vector<Goal>& goals, bool chase) const {
         if (Skipped(pickup->name)) continue;
         goals.push_back({Goal::Kind::Pickup, pickup->name, pickup->transform().position()});
     }
-    const bool quarter = std::find(slots_.begin(), slots_.end(), kQuarter) != slots_.end();
+    const bool quarter = Holds(kQuarter);
     if (const engine::GameObject* machine = context_.world.Find(kZerurMachine);
         chase && quarter && !Skipped(std::string(kZerurMachine)) && machine != nullptr &&
         !picked_.contains(machine->name)) {
@@ -864,7 +860,7 @@ void BotPlayer::AddItems(std::vector<Goal>& goals, bool chase) const {
 
 void BotPlayer::TakeItemOnTheWay(engine::Vec3 at, Goal& exit,
                                  std::vector<engine::Vec3>& way) const {
-    if (std::find(slots_.begin(), slots_.end(), "") == slots_.end()) return;
+    if (!Holds("")) return;
     std::vector<Goal> items;
     const std::string soda(kSodaPickup);
     for (const engine::Vec3 where : finaleSodas_.Lying()) {
@@ -1261,6 +1257,15 @@ void BotPlayer::Walk(const Percept& p, engine::Vec3 at) {
     }
 }
 
+bool BotPlayer::Holds(std::string_view item) const {
+    return std::find(slots_.begin(), slots_.end(), item) != slots_.end();
+}
+
+void BotPlayer::Stow(std::string_view item) {
+    if (const auto slot = std::find(slots_.begin(), slots_.end(), ""); slot != slots_.end())
+        *slot = std::string(item);
+}
+
 bool BotPlayer::UseItem(std::string_view item) {
     const auto slot = std::find(slots_.begin(), slots_.end(), item);
     if (slot == slots_.end()) return false;
@@ -1311,7 +1316,7 @@ bool BotPlayer::Evade(const Percept& p, engine::Vec3 at, engine::Vec3 corner) {
 }
 
 bool BotPlayer::CutZurudUduveLoose(const Percept& p, engine::Vec3 at, double dt) {
-    if (std::find(slots_.begin(), slots_.end(), kScissors) == slots_.end()) return false;
+    if (!Holds(kScissors)) return false;
     const Sighting* zurud = p.Seen(kZurudUduve);
     if (zurud == nullptr) return false;
     // Carried faster than a run with it at the bot's side, the bot is in its hug. Only then:
@@ -1406,8 +1411,7 @@ float BotPlayer::Sidestep(const Percept& p) {
 void BotPlayer::BuySoda() {
     if (!UseItem(kQuarter)) return;
     // The soda goes into the first empty slot, the quarter's own unless one before it was empty.
-    if (const auto slot = std::find(slots_.begin(), slots_.end(), ""); slot != slots_.end())
-        *slot = std::string(kZerur);
+    Stow(kZerur);
     picked_.insert(goal_.name);
     Say("buy a soda at " + goal_.name);
     replanAt_ = 0.0;
@@ -1415,7 +1419,7 @@ void BotPlayer::BuySoda() {
 
 bool BotPlayer::SprayHunter(const Percept& p, engine::Vec3 at) {
     const bool hunted = mode_ == "story" && notebooks_ >= game::rules::storyNotebooks;
-    const bool armed = std::find(slots_.begin(), slots_.end(), kZerur) != slots_.end();
+    const bool armed = Holds(kZerur);
     // The view of this frame is the one the last frame's glance asked for.
     const bool behind = rear_.lookedBehind();
     const Sighting* target =
@@ -1520,9 +1524,7 @@ void BotPlayer::TookPickup() {
     // Gone from where it lay: it is in a slot now.
     picked_.insert(goal_.name);
     for (const WantedItem& item : kWantedItems) {
-        if (item.pickup != goal_.name) continue;
-        const auto slot = std::find(slots_.begin(), slots_.end(), "");
-        if (slot != slots_.end()) *slot = std::string(item.name);
+        if (item.pickup == goal_.name) Stow(item.name);
     }
     Say("picked up " + goal_.name +
         (finaleSodas_.At(goal_.where) ? " at " + Place(goal_.where) : std::string()));

@@ -122,10 +122,17 @@ private:
     engine::Vec3 LookAt() const;
     /// Pays the quarter at the soda machine it faces.
     void BuySoda();
-    /// Glances back now and then in the chase, and sprays the principal seen close behind; true
-    /// when it sprays.
+    /// Glances back now and then in the chase, and sprays a hunter worth a soda (SprayTarget);
+    /// true when it sprays.
     bool SprayHunter(const Percept& p, engine::Vec3 at);
+    /// The hunter in this frame's view (`behind`: the view behind) worth a soda, if any: in
+    /// round two one whose push leaves it off the bot's way, in the finale the principal close
+    /// behind.
     const Sighting* SprayTarget(const Percept& p, engine::Vec3 at, bool behind) const;
+    /// Whether a slot holds that item ("": whether one is free).
+    bool Holds(std::string_view item) const;
+    /// Puts the item into the first free slot, as the game does.
+    void Stow(std::string_view item);
     /// Uses the item of that name, when the bot carries it: picks its slot, then uses it.
     bool UseItem(std::string_view item);
     /// Steps sideways round a character standing close ahead.

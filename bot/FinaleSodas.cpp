@@ -16,13 +16,6 @@ constexpr std::string_view kFinaleSodaPickup = "Pickup_ZERUR";
 /// Nearer than this to a soda's place is that soda [units]; they lie 20 or more apart.
 constexpr float kSameSoda = 1.0f;
 
-bool Under(const engine::GameObject& object, const engine::GameObject& group) {
-    for (const engine::Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
-        if (&t->gameObject() == &group) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void FinaleSodas::Learn(const engine::World& world) {
@@ -30,7 +23,8 @@ void FinaleSodas::Learn(const engine::World& world) {
     const engine::GameObject* group = world.Find(kFinaleSodaGroup);
     if (group == nullptr) return;
     for (engine::GameObject* object : world.Objects()) {
-        if (object->name == kFinaleSodaPickup && Under(*object, *group))
+        if (object->name == kFinaleSodaPickup &&
+            group->transform().IsSelfOrAncestorOf(&object->transform()))
             sodas_.push_back({object->transform().position(), object});
     }
 }

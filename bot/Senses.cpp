@@ -30,13 +30,6 @@ bool IsCharacter(const engine::GameObject& object) {
            object.GetComponent<engine::NavMeshAgent>() != nullptr;
 }
 
-bool IsWithin(const engine::Transform* t, const engine::GameObject& object) {
-    for (; t != nullptr; t = t->parent()) {
-        if (&t->gameObject() == &object) return true;
-    }
-    return false;
-}
-
 /// The gain of a placed sound at `distance`, as the sound device rolls it off.
 float RollOff(const engine::AudioSource& source, float distance) {
     const float nearest = std::max(source.minDistance, 0.01f);
@@ -71,7 +64,8 @@ bool Senses::EyeReaches(engine::Vec3 eye, const engine::GameObject& target,
     const auto hit =
         context_.physics->Raycast(eye, towards / distance, distance, engine::kDefaultRaycastLayers,
                                   engine::QueryTriggers::Ignore);
-    return !hit || hit->distance >= distance - kBodyDepth || IsWithin(hit->transform, target);
+    return !hit || hit->distance >= distance - kBodyDepth ||
+           target.transform().IsSelfOrAncestorOf(hit->transform);
 }
 
 bool Senses::LineClear(engine::Vec3 from, engine::Vec3 to) const {

@@ -59,6 +59,8 @@ public:
     /// never this transform nor one of its descendants (a cycle is a broken contract).
     void SetParent(Transform* parent, bool keepWorld = true);
     const std::vector<Transform*>& children() const { return children_; }
+    /// Whether `other` is this transform or one below it in the hierarchy (null: no).
+    bool IsSelfOrAncestorOf(const Transform* other) const;
     Transform* Find(std::string_view childName) const;
 
     /// Bumped by every change to this transform or to one of its ancestors' (physics and the
@@ -67,7 +69,6 @@ public:
 
 private:
     void Touch() { ++changes_; }
-    bool IsSelfOrAncestorOf(const Transform* other) const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
