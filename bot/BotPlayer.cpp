@@ -10,6 +10,7 @@
 #include "bot/ChasePursuit.h"
 #include "bot/ChaseRace.h"
 #include "bot/DetentionPlan.h"
+#include "bot/DoorLock.h"
 #include "bot/EscapeRoute.h"
 #include "bot/FlatDistance.h"
 #include "bot/MachineFront.h"
@@ -71,6 +72,22 @@ constexpr std::string_view kQuarter = "Quarter";
 constexpr std::string_view kZerurMachine = "ZERURMachine";
 constexpr std::string_view kSodaPickup = "Pickup_ZERUR";
 constexpr std::string_view kBarPickup = "Pickup_EnergyFlavoredDuderBar";
+/// The yellow lock shuts a swinging door behind the bot for a hunter that comes after it through
+/// the door: the running teacher, and from the seventh notebook on the principal.
+constexpr std::string_view kDoorLock = "Yellow Door Lock";
+constexpr std::string_view kLockPickup = "Pickup_YellowDoorLock";
+/// The lock is picked up only close to the way: a detour for it cost more than the lock gave
+/// (it lies in the middle hall's east end, off most ways). Run past, it is taken when it lies
+/// ahead by this much [cosine of the angle off the way]; walked to, when the way to the notebook
+/// grows by at most this [units].
+constexpr float kLockByTheWay = 0.5f;
+constexpr float kLockDetour = 20.0f;
+/// How long the back is turned to the door for the view behind to meet it [s].
+constexpr double kLockTry = 0.6;
+/// In the first round the running teacher is known where it was heard or seen this recently [s].
+constexpr double kLockTeacherFresh = 1.0;
+/// How often the doors close by are looked at for one to lock [s].
+constexpr double kLockCheckEvery = 0.1;
 /// `bonus` is what the item is worth in units of walking, against the nearest notebook;
 /// `chase`: only once the chase is on.
 struct WantedItem {
@@ -473,11 +490,11 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         return;
     }
     DecideRunning(at);
-    if (CutZurudUduveLoose(p, at, dt) || SprayHunter(p, at)) {
+    if (CutZurudUduveLoose(p, at, dt) || LockDoorBehind(p, at) || SprayHunter(p, at)) {
         lastPosition_ = at;
         return;
     }
-    if (GrabOnTheRun(p, at)) {
+    if (GrabOnTheRun(p, at) || GrabLockInPassing(p, at)) {
         lastPosition_ = at;
         return;
     }
@@ -887,6 +904,22 @@ void BotPlayer::TakeItemOnTheWay(engine::Vec3 at, Goal& exit,
     }
 }
 
+void BotPlayer::TakeLockOnTheWay(engine::Vec3 at, Goal& notebook,
+                                 std::vector<engine::Vec3>& way) const {
+    const std::string name(kLockPickup);
+    if (!Holds("") || picked_.contains(name) || Skipped(name)) return;
+    const engine::GameObject* lock = context_.world.Find(kLockPickup);
+    if (lock == nullptr || !lock->activeInHierarchy()) return;
+    const engine::Vec3 where = lock->transform().position();
+    auto corners = path_.Find(at, where);
+    if (corners.empty() || FlatDistance(corners.back(), where) > kUseDistance) return;
+    const float detour = PathFollower::Length(corners) + WayLength(where, notebook.where) -
+                         PathFollower::Length(way);
+    if (detour > kLockDetour) return;
+    notebook = {Goal::Kind::Pickup, name, where};
+    way = std::move(corners);
+}
+
 std::string_view BotPlayer::HeldOnSight(engine::Vec3 at,
                                         const std::vector<engine::Vec3>& corners) const {
     // In the finale the principal's race alone decides the way (measured).
@@ -1041,6 +1074,7 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
     }
     if (best.kind == Goal::Kind::Exit || best.kind == Goal::Kind::Leave)
         TakeItemOnTheWay(at, best, bestPath);
+    if (best.kind == Goal::Kind::Notebook) TakeLockOnTheWay(at, best, bestPath);
     if (best.kind == Goal::Kind::None && nearest.kind != Goal::Kind::None &&
         PathFollower::Length(nearestPath) > 2.0f) {
         best = nearest;
@@ -1417,6 +1451,65 @@ void BotPlayer::BuySoda() {
     replanAt_ = 0.0;
 }
 
+bool BotPlayer::LockDoorBehind(const Percept& p, engine::Vec3 at) {
+    if (!(FirstRound() || RoundTwo()) || !Holds(kDoorLock)) {
+        lockDoor_.reset();
+        return false;
+    }
+    if (!lockDoor_) {
+        if (Now() < lockCheckAt_) return false;
+        lockCheckAt_ = Now() + kLockCheckEvery;
+        lockDoor_ = DoorLock::Behind(at, SwingingDoors(), path_.Ahead(), HunterWays(at));
+        if (!lockDoor_) return false;
+        lockUntil_ = Now() + kLockTry;
+        lockLooking_ = false;
+        Say("lock " + lockDoor_->name + " behind me");
+    }
+    if (Now() > lockUntil_) {
+        lockDoor_.reset();
+        return false;
+    }
+    // The lock goes where the view looks: the back to the door, the view behind on it. The
+    // view of this frame is the one the frame before asked for.
+    const float yaw = YawTowards(at, lockDoor_->at) + 180.0f;
+    controls_.Turn(TurnBetween(p.yaw, yaw), sensitivity_);
+    controls_.Hold("Look Behind", true);
+    controls_.Forward(1.0f);
+    if (lockLooking_ && p.centreName == lockDoor_->name && UseItem(kDoorLock)) lockDoor_.reset();
+    lockLooking_ = true;
+    return true;
+}
+
+const std::vector<DoorLock::Door>& BotPlayer::SwingingDoors() {
+    if (swingingDoors_.empty()) {
+        for (const engine::GameObject* object : context_.world.Objects()) {
+            if (object->tag == "SwingingDoor")
+                swingingDoors_.push_back({object->name, object->transform().position()});
+        }
+    }
+    return swingingDoors_;
+}
+
+std::vector<std::vector<engine::Vec3>> BotPlayer::HunterWays(engine::Vec3 at) const {
+    std::vector<std::vector<engine::Vec3>> ways;
+    const auto wayFrom = [&](engine::Vec3 from) {
+        std::vector<engine::Vec3> way{from};
+        const auto corners = path_.Find(from, at);
+        way.insert(way.end(), corners.begin(), corners.end());
+        ways.push_back(std::move(way));
+    };
+    if (FirstRound()) {
+        // The running teacher follows the bot's every step, once it is heard after it.
+        const auto teacher = threats_.find(std::string(kRunningTeacher));
+        if (teacher != threats_.end() && Now() - teacher->second.when <= kLockTeacherFresh &&
+            !TeacherGrading())
+            wayFrom(teacher->second.at);
+        return ways;
+    }
+    for (const HunterModel::Hunter& hunter : hunters_.Hunters()) wayFrom(hunter.at);
+    return ways;
+}
+
 bool BotPlayer::SprayHunter(const Percept& p, engine::Vec3 at) {
     const bool hunted = mode_ == "story" && notebooks_ >= game::rules::storyNotebooks;
     const bool armed = Holds(kZerur);
@@ -1513,6 +1606,43 @@ bool BotPlayer::GrabOnTheRun(const Percept& p, engine::Vec3 at) {
     return true;
 }
 
+bool BotPlayer::GrabLockInPassing(const Percept& p, engine::Vec3 at) {
+    if (!(FirstRound() || RoundTwo()) || !Holds("")) return false;
+    const engine::GameObject* lock = context_.world.Find(kLockPickup);
+    const std::string name(kLockPickup);
+    if (lock == nullptr || picked_.contains(name)) return false;
+    if (!lock->activeInHierarchy()) {
+        // Nobody but the player picks things up; walked to, it is counted as the goal's.
+        if (goal_.name == name) return false;
+        picked_.insert(name);
+        Stow(kDoorLock);
+        Say("picked up " + name);
+        return false;
+    }
+    const engine::Vec3 where = lock->transform().position();
+    const float distance = FlatDistance(at, where);
+    if (Skipped(name) || distance >= kGrabReach) return false;
+    if (distance < kGrabMissed) {
+        skipUntil_[name] = Now() + kPassedBy;
+        return false;
+    }
+    const std::vector<engine::Vec3> way = path_.Ahead();
+    if (way.empty() || distance < 1e-3f) return false;
+    const engine::Vec3 on = way.front() - at;
+    const float onLength = glm::length(engine::Vec3{on.x, 0.0f, on.z});
+    const float along = (on.x * (where.x - at.x) + on.z * (where.z - at.z)) / distance;
+    if (onLength < 1e-3f || along / onLength < kLockByTheWay) return false;
+    Face(p, at, where);
+    controls_.Forward(1.0f);
+    controls_.Strafe(0.0f);
+    if (p.centreName == name && Now() >= pressAt_) {
+        Say("grab " + name + " on the run");
+        controls_.Press("Fire1");
+        pressAt_ = Now() + kPressAgain;
+    }
+    return true;
+}
+
 bool BotPlayer::PickupGone() const {
     // The finale's sodas share the halls' soda's name: each is known by its place.
     if (finaleSodas_.At(goal_.where)) return finaleSodas_.Gone(goal_.where);
@@ -1526,6 +1656,7 @@ void BotPlayer::TookPickup() {
     for (const WantedItem& item : kWantedItems) {
         if (item.pickup == goal_.name) Stow(item.name);
     }
+    if (goal_.name == kLockPickup) Stow(kDoorLock);
     Say("picked up " + goal_.name +
         (finaleSodas_.At(goal_.where) ? " at " + Place(goal_.where) : std::string()));
     replanAt_ = 0.0;

@@ -12,6 +12,7 @@
 #include "bot/Avoidance.h"
 #include "bot/BotStep.h"
 #include "bot/Controls.h"
+#include "bot/DoorLock.h"
 #include "bot/FinaleSodas.h"
 #include "bot/HunterModel.h"
 #include "bot/PathFollower.h"
@@ -93,6 +94,9 @@ private:
     /// Turns the way to the finale's next exit into the way to a soda or the bar lying close to
     /// it, when a slot is free and the principal lets the bot turn aside for it.
     void TakeItemOnTheWay(engine::Vec3 at, Goal& exit, std::vector<engine::Vec3>& way) const;
+    /// Turns the way to a notebook into the way to the yellow lock, when it lies close to it
+    /// and a slot is free.
+    void TakeLockOnTheWay(engine::Vec3 at, Goal& notebook, std::vector<engine::Vec3>& way) const;
     void ChooseGoal(engine::Vec3 at, const std::string& why);
     float ThreatCost(const std::vector<engine::Vec3>& corners) const;
     /// Who of those that come at a player on sight (Zurud Uduve, Vureruvi), known where they
@@ -106,6 +110,9 @@ private:
     /// Aims at the finale's soda, or the bar, it walks to and picks it up as it runs on; false
     /// when it is not close yet, or not the goal.
     bool GrabOnTheRun(const Percept& p, engine::Vec3 at);
+    /// Before the finale, picks up the yellow lock as it runs past, when it lies ahead by the
+    /// way; true while it aims at it.
+    bool GrabLockInPassing(const Percept& p, engine::Vec3 at);
     bool UsesInPlace() const;
     /// The goal is close enough to use from here, nothing solid between.
     bool AtHand(const Percept& p, engine::Vec3 at) const;
@@ -122,6 +129,13 @@ private:
     engine::Vec3 LookAt() const;
     /// Pays the quarter at the soda machine it faces.
     void BuySoda();
+    /// Turns its back to a swinging door it has just come through and locks it, when it carries
+    /// the yellow lock and a hunter comes after it that way; true while it does.
+    bool LockDoorBehind(const Percept& p, engine::Vec3 at);
+    /// The school's swinging doors, where they stand.
+    const std::vector<DoorLock::Door>& SwingingDoors();
+    /// The hunters' ways to the bot, each from where the bot reckons the hunter is.
+    std::vector<std::vector<engine::Vec3>> HunterWays(engine::Vec3 at) const;
     /// Glances back now and then in the chase, and sprays a hunter worth a soda (SprayTarget);
     /// true when it sprays.
     bool SprayHunter(const Percept& p, engine::Vec3 at);
@@ -184,6 +198,13 @@ private:
     RearGuard rear_;
     FinaleSodas finaleSodas_;
     double sprayAgain_ = 0.0;
+    std::vector<DoorLock::Door> swingingDoors_;
+    /// The door it turns its back to, to lock, until when, and whether the frame before asked
+    /// for the view behind.
+    std::optional<DoorLock::Door> lockDoor_;
+    double lockUntil_ = 0.0;
+    double lockCheckAt_ = 0.0;
+    bool lockLooking_ = false;
     double huntersMoved_ = 0.0;
     bool principalAwake_ = false;
     RopeJumper rope_;
