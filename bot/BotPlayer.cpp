@@ -82,6 +82,13 @@ constexpr std::string_view kLockPickup = "Pickup_YellowDoorLock";
 /// grows by at most this [units].
 constexpr float kLockByTheWay = 0.5f;
 constexpr float kLockDetour = 20.0f;
+/// The pickups' volumes reach 1.5 from their centre, and the eye stands a little ahead of the
+/// body [units].
+constexpr float kPickupTooClose = 2.5f;
+/// A character standing between the bot and what it uses is looked past by a step to the side
+/// with more room, judged this far out, for this long at a time [units, s].
+constexpr float kLookPastRoom = 10.0f;
+constexpr double kLookPastStep = 0.5;
 /// How long the back is turned to the door for the view behind to meet it [s].
 constexpr double kLockTry = 0.6;
 /// In the first round the running teacher is known where it was heard or seen this recently [s].
@@ -1701,6 +1708,13 @@ void BotPlayer::UseThing(const Percept& p, engine::Vec3 at) {
     }
     const engine::Vec3 target = LookAt();
     Face(p, at, target);
+    // Come up closer than this, the eye stands in the pickup's own volume, which the centre
+    // ray does not meet from inside: a step back brings it into view.
+    if (goal_.kind == Goal::Kind::Pickup && FlatDistance(at, target) < kPickupTooClose) {
+        controls_.Forward(-1.0f);
+        useStarted_ = Now();
+        return;
+    }
     if (goal_.kind == Goal::Kind::Notebook && TeacherWriting(p)) {
         // Used now, the notebook would not send it away: wait the grading out.
         Say("wait: the running teacher grades the last paper");
@@ -1709,6 +1723,7 @@ void BotPlayer::UseThing(const Percept& p, engine::Vec3 at) {
     }
     const float turn = TurnBetween(p.yaw, YawTowards(at, target));
     const bool aimed = std::abs(turn) < 3.0f && p.centreName == goal_.name;
+    if (std::abs(turn) < 3.0f && !aimed && LookPast(p)) return;
     if (goal_.kind == Goal::Kind::Machine && aimed) {
         BuySoda();
         return;
@@ -1727,6 +1742,27 @@ void BotPlayer::UseThing(const Percept& p, engine::Vec3 at) {
         useStarted_ = -1.0;
         ChooseGoal(at, "another one");
     }
+}
+
+bool BotPlayer::LookPast(const Percept& p) {
+    // Somebody standing between: a step to the side with more room clears the view.
+    if (std::find(kCharacters.begin(), kCharacters.end(), p.centreName) == kCharacters.end()) {
+        lookPastUntil_ = 0.0;
+        return false;
+    }
+    if (Now() >= lookPastUntil_) {
+        const float heading = glm::radians(p.yaw);
+        const engine::Vec3 right{std::cos(heading), 0.0f, -std::sin(heading)};
+        const auto room = [&](engine::Vec3 side) {
+            const auto hit = context_.physics->Raycast(p.eye, side, kLookPastRoom);
+            return hit ? hit->distance : kLookPastRoom;
+        };
+        lookPastSide_ = room(right) >= room(-right) ? 1.0f : -1.0f;
+        lookPastUntil_ = Now() + kLookPastStep;
+        Say("step round " + Short(p.centreName) + " in the view of " + goal_.name);
+    }
+    controls_.Strafe(lookPastSide_);
+    return true;
 }
 
 void BotPlayer::CheckStuck(engine::Vec3 at) {

@@ -149,6 +149,9 @@ private:
     void Stow(std::string_view item);
     /// Uses the item of that name, when the bot carries it: picks its slot, then uses it.
     bool UseItem(std::string_view item);
+    /// Steps to the side while a character stands between the bot and what it faces to use;
+    /// false when nobody does.
+    bool LookPast(const Percept& p);
     /// Steps sideways round a character standing close ahead.
     float Sidestep(const Percept& p);
     /// Steps out of the way of a character that would hold it, walking toward `corner`; false
@@ -198,6 +201,9 @@ private:
     RearGuard rear_;
     FinaleSodas finaleSodas_;
     double sprayAgain_ = 0.0;
+    /// The side it steps to, to look past somebody in the way, and until when.
+    float lookPastSide_ = 0.0f;
+    double lookPastUntil_ = 0.0;
     std::vector<DoorLock::Door> swingingDoors_;
     /// The door it turns its back to, to lock, until when, and whether the frame before asked
     /// for the view behind.
