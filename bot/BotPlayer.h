@@ -11,6 +11,8 @@
 
 #include "bot/Avoidance.h"
 #include "bot/BotStep.h"
+#include "bot/BullyToll.h"
+#include "bot/BullyWatch.h"
 #include "bot/Controls.h"
 #include "bot/FinaleSodas.h"
 #include "bot/HunterModel.h"
@@ -20,6 +22,7 @@
 #include "bot/RopeJumper.h"
 #include "bot/RoutePlanner.h"
 #include "bot/Senses.h"
+#include "bot/SlotReader.h"
 #include "bot/SpellLine.h"
 #include "engine/app/Autopilot.h"
 
@@ -135,6 +138,19 @@ private:
     void Stow(std::string_view item);
     /// Uses the item of that name, when the bot carries it: picks its slot, then uses it.
     bool UseItem(std::string_view item);
+    /// Keeps the bully's spot in mind, and reads the slots when it may have taken something.
+    void WatchBully(const Percept& p);
+    /// One frame of reading the slots off the HUD; puts the record right when it is done.
+    void ReadSlots(const Percept& p);
+    /// What each item is worth in the phase at hand, as the planner weighs it as a detour.
+    BullyToll::Worths ItemWorths() const;
+    /// The way to `goal` past the bully, when one is known standing: paid for, or round it.
+    BullyToll::Way PastTheBully(const Goal& goal, std::vector<engine::Vec3> corners) const;
+    /// Says how the way chosen gets past the bully, once.
+    void SayBullyPass(const BullyToll::Way& way);
+    /// Where to head for on the way to `corner`: beside the bully's body, when it would refuse
+    /// the bot and stand in the way.
+    engine::Vec3 SqueezePast(const Percept& p, engine::Vec3 at, engine::Vec3 corner) const;
     /// Steps sideways round a character standing close ahead.
     float Sidestep(const Percept& p);
     /// Steps out of the way of a character that would hold it, walking toward `corner`; false
@@ -213,6 +229,14 @@ private:
     std::set<std::string> exits_;
     /// What the bot carries, slot by slot, as it saw the items go in ("" for an empty slot).
     std::array<std::string, 3> slots_{"Quarter", "", ""};
+    /// The bully as the bot knows it, the reading of the slots after it took something, the
+    /// slots as the bot thought them when that began, and what it last said of the way past.
+    BullyWatch bully_;
+    SlotReader slotReader_;
+    std::array<std::string, 3> slotsAtReading_;
+    std::string bullyPass_;
+    /// The hall points, the places a way round goes through.
+    std::vector<engine::Vec3> hallPoints_;
     std::set<std::string> picked_;
     std::map<std::string, double> skipUntil_;
     std::map<std::string, Threat> threats_;
