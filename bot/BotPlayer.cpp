@@ -1247,7 +1247,7 @@ void BotPlayer::Walk(const Percept& p, engine::Vec3 at) {
         replanAt_ = 0.0;
         return;
     }
-    const float turn = TurnBetween(p.yaw, YawTowards(at, SqueezePast(p, at, *corner)));
+    const float turn = TurnBetween(p.yaw, YawTowards(at, *corner));
     controls_.Turn(turn, sensitivity_);
     controls_.Forward(std::abs(turn) < 60.0f ? 1.0f : 0.0f);
     if (goal_.kind == Goal::Kind::Exit && FlatDistance(at, goal_.where) < kExitReach) {
@@ -1364,27 +1364,6 @@ void BotPlayer::SayBullyPass(const BullyToll::Way& way) {
     if (line == bullyPass_) return;
     bullyPass_ = line;
     Say(line);
-}
-
-engine::Vec3 BotPlayer::SqueezePast(const Percept& p, engine::Vec3 at, engine::Vec3 corner) const {
-    // With something to give, it takes it and vanishes; with nothing, its body stays in the way.
-    const std::optional<engine::Vec3>& bully = bully_.standing();
-    const bool empty = std::all_of(slots_.begin(), slots_.end(),
-                                   [](const std::string& item) { return item.empty(); });
-    if (!bully || !empty) return corner;
-    // The room between its body and the wall, looked at from just outside the body.
-    const auto room = [&](engine::Vec3 side) {
-        const float from = BullyToll::kBody - 1.0f;
-        const engine::Vec3 origin{bully->x + side.x * from, p.eye.y - kRoomBelowEye,
-                                  bully->z + side.z * from};
-        return !context_.physics->Raycast(origin, side, BullyToll::kRoomToSqueeze - from,
-                                          engine::kDefaultRaycastLayers,
-                                          engine::QueryTriggers::Ignore);
-    };
-    engine::Vec3 side = BullyToll::Across(at, corner, *bully);
-    if (!room(side)) side = -side;
-    if (!room(side)) return corner;
-    return BullyToll::Squeeze(at, corner, *bully, side);
 }
 
 bool BotPlayer::Evade(const Percept& p, engine::Vec3 at, engine::Vec3 corner) {

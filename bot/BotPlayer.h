@@ -148,9 +148,6 @@ private:
     BullyToll::Way PastTheBully(const Goal& goal, std::vector<engine::Vec3> corners) const;
     /// Says how the way chosen gets past the bully, once.
     void SayBullyPass(const BullyToll::Way& way);
-    /// Where to head for on the way to `corner`: beside the bully's body, when it would refuse
-    /// the bot and stand in the way.
-    engine::Vec3 SqueezePast(const Percept& p, engine::Vec3 at, engine::Vec3 corner) const;
     /// Steps sideways round a character standing close ahead.
     float Sidestep(const Percept& p);
     /// Steps out of the way of a character that would hold it, walking toward `corner`; false

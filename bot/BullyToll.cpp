@@ -14,12 +14,6 @@ namespace {
 constexpr std::array<float, 3> kTollDraw{0.25f, 0.5f, 0.25f};
 /// A way ends at its place when it ends this close [units].
 constexpr float kTollWayEnds = 2.0f;
-/// Squeezing by, the bot heads this far past the bully's side, so it is level with it by the
-/// time it gets there [units].
-constexpr float kTollLead = 1.0f;
-/// A way that keeps this much off its body needs no squeeze: the player slides along a body it
-/// brushes [units].
-constexpr float kTollClearance = 0.2f;
 
 /// How close the segment from `a` to `b` comes to `p`, across the floor.
 float TollClosest(engine::Vec3 a, engine::Vec3 b, engine::Vec3 p) {
@@ -90,28 +84,6 @@ BullyToll::Way BullyToll::Choose(engine::Vec3 goal, std::vector<engine::Vec3> di
     }
     if (best.empty()) return {std::move(direct), Pass::Pays, toll};
     return {std::move(best), Pass::GoesRound, 0.0f};
-}
-
-engine::Vec3 BullyToll::Across(engine::Vec3 at, engine::Vec3 corner, engine::Vec3 bully) {
-    const engine::Vec3 way{corner.x - at.x, 0.0f, corner.z - at.z};
-    const float length = glm::length(way);
-    if (length < 1e-3f) return engine::Vec3{1.0f, 0.0f, 0.0f};
-    const engine::Vec3 left{-way.z / length, 0.0f, way.x / length};
-    const float offset = glm::dot(engine::Vec3{at.x - bully.x, 0.0f, at.z - bully.z}, left);
-    return offset < 0.0f ? -left : left;
-}
-
-engine::Vec3 BullyToll::Squeeze(engine::Vec3 at, engine::Vec3 corner, engine::Vec3 bully,
-                                engine::Vec3 side) {
-    const engine::Vec3 way{corner.x - at.x, 0.0f, corner.z - at.z};
-    const float length = glm::length(way);
-    if (length < 1e-3f) return corner;
-    const engine::Vec3 ahead = way / length;
-    // Level with it, or the way to the corner clear of its body: nothing to squeeze by.
-    const float along = glm::dot(engine::Vec3{bully.x - at.x, 0.0f, bully.z - at.z}, ahead);
-    if (along <= 0.0f || TollClosest(at, corner, bully) >= kBody + kTollClearance) return corner;
-    const engine::Vec3 beside = bully + side * kSqueeze + ahead * kTollLead;
-    return engine::Vec3{beside.x, at.y, beside.z};
 }
 
 }  // namespace bot

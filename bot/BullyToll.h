@@ -14,22 +14,13 @@ namespace bot {
 /// middle 7, and takes one of the items the player carries: slot 2 with odds 1 in 2, the others
 /// 1 in 4 each, drawn again while the slot drawn is empty. A way that comes within its reach
 /// costs what the bot expects to lose there; the way round through a hall point costs its
-/// length. With nothing to give, it refuses and stays, and its body leaves room to squeeze by
-/// along a wall.
+/// length. With nothing to give, it refuses and stays, and the bot squeezes by: its round body
+/// leaves 2.5 to each wall, and the player's body slides round it.
 class BullyToll {
 public:
     /// Closer than this to its centre the bot is in its touch: the touch's 3 and the body's 1,
     /// and half a unit for the walk's wobble round the corners [units].
     static constexpr float kReach = 4.5f;
-    /// Its body stops the player's this far from its centre: 2 and the player's 1 [units].
-    static constexpr float kBody = 3.0f;
-    /// How far from its centre the bot passes it, squeezing by: clear of the body, under the
-    /// 3.5 a wall leaves the player's centre in a hall 9 wide [units].
-    static constexpr float kSqueeze = 3.3f;
-    /// The least room from its centre to a wall for the player to squeeze by: the body's 2 and
-    /// the player's width [units].
-    static constexpr float kRoomToSqueeze = 4.0f;
-
     using Slots = std::array<std::string, 3>;
     /// What each item is worth in the phase at hand, by its name [units of walking]; an item
     /// not named is worth nothing.
@@ -57,14 +48,6 @@ public:
     /// reach.
     static Way Choose(engine::Vec3 goal, std::vector<engine::Vec3> direct, engine::Vec3 bully,
                       float toll, const std::vector<engine::Vec3>& via, const Find& find);
-    /// Where to head for from `at` to `corner` to pass the bully by at `bully` without walking
-    /// into its body: beside it, on the side of `side` (a unit vector across the way), until
-    /// the bot is level with it; `corner` when the way there clears the body anyway.
-    static engine::Vec3 Squeeze(engine::Vec3 at, engine::Vec3 corner, engine::Vec3 bully,
-                                engine::Vec3 side);
-    /// The unit vector across the way from `at` to `corner`, to the side the bot is on of the
-    /// bully or, when it walks straight at it, to the left.
-    static engine::Vec3 Across(engine::Vec3 at, engine::Vec3 corner, engine::Vec3 bully);
 };
 
 }  // namespace bot

@@ -88,38 +88,5 @@ TEST(BullyToll, PaysWhenTheWayRoundIsLongerThanTheToll) {
     EXPECT_EQ(clear.toll, 0.0f);
 }
 
-TEST(BullyToll, SqueezesByAlongItsSideUntilLevelWithIt) {
-    // A hall along x, 9 wide: the bully in its middle at x = 10, the bot walking along the middle.
-    const engine::Vec3 bully{10.0f, 0.0f, 0.0f};
-    const engine::Vec3 corner{20.0f, 0.0f, 0.0f};
-    const engine::Vec3 side = BullyToll::Across({0.0f, 0.0f, 0.5f}, corner, bully);
-    EXPECT_NEAR(side.z, 1.0f, 1e-2f) << "the side the bot is on";
-    struct Case {
-        const char* what;
-        engine::Vec3 at;
-        engine::Vec3 bully;
-        bool beside;
-    };
-    const Case cases[] = {
-        {"walking at it", {0.0f, 0.0f, 0.5f}, bully, true},
-        {"close, still short of level", {8.0f, 0.0f, 3.0f}, bully, true},
-        {"level with it", {10.5f, 0.0f, 3.3f}, bully, false},
-        {"past it", {14.0f, 0.0f, 1.0f}, bully, false},
-        {"a way that clears its body", {0.0f, 0.0f, 0.5f}, {10.0f, 0.0f, -3.5f}, false},
-    };
-    for (const Case& c : cases) {
-        const engine::Vec3 to = BullyToll::Squeeze(c.at, corner, c.bully, side);
-        if (!c.beside) {
-            EXPECT_EQ(to, corner) << c.what;
-            continue;
-        }
-        // Beside its body, clear of it, and a wall 4.5 off still leaves the body room.
-        const float off = std::abs(to.z - c.bully.z);
-        EXPECT_GT(off, BullyToll::kBody) << c.what;
-        EXPECT_LT(off, 3.5f) << c.what;
-        EXPECT_GT(to.z, 0.0f) << c.what;
-    }
-}
-
 }  // namespace
 }  // namespace bot
