@@ -400,6 +400,11 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         schoolStart_ = Now();
         sensitivity_ = context_.prefs->GetFloat("MouseSensitivity");
         finaleSodas_.Learn(context_.world);
+        for (int i = 0; i < kHallPoints; ++i) {
+            if (const engine::GameObject* point =
+                    context_.world.Find("WanderPoint_" + std::to_string(i)))
+                hallPoints_.push_back(point->transform().position());
+        }
         if (sensitivity_ <= 0.0f) sensitivity_ = 200.0f;
         lastFrameTime_ = Now();
     }
@@ -421,6 +426,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
     }
     const engine::Vec3 at = self.transform().position();
     Remember(p);
+    WatchBully(p);
     avoidance_.Track(p, Now());
     HearThrow(p, at);
     ReadCounters(p);
@@ -485,6 +491,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
         lastPosition_ = at;
         return;
     }
+    ReadSlots(p);
     CheckStuck(at);
     if (WayTurnsIntoHold(at)) replanAt_ = 0.0;
     if (Now() >= replanAt_) ChooseGoal(at, "");
@@ -1039,6 +1046,7 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
     Goal nearest;
     std::vector<engine::Vec3> nearestPath;
     float nearestShort = 1e9f;
+    BullyToll::Way bestPast;
     for (const Goal& g : goals) {
         auto corners = path_.Find(at, g.where);
         if (corners.empty()) continue;
@@ -1051,6 +1059,8 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
             }
             continue;
         }
+        BullyToll::Way past = PastTheBully(g, std::move(corners));
+        corners = std::move(past.corners);
         float bonus = 0.0f;
         for (const WantedItem& item : kWantedItems) {
             if (g.kind == Goal::Kind::Pickup && item.pickup == g.name) bonus = item.bonus;
@@ -1072,11 +1082,12 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
             !planned.empty() && g.kind == Goal::Kind::Notebook && g.name != planned;
         const float cost = PathFollower::Length(corners) + after + threat + RaceCost(g, corners) -
                            bonus - keep + (g.kind == Goal::Kind::Refuge ? kRefugeCost : 0.0f) +
-                           (offPlan ? kOffPlan : 0.0f);
+                           (offPlan ? kOffPlan : 0.0f) + past.toll;
         if (cost < bestCost) {
             bestCost = cost;
             best = g;
             bestPath = std::move(corners);
+            bestPast = {{}, past.pass, past.toll};
         }
     }
     if (best.kind == Goal::Kind::Exit || best.kind == Goal::Kind::Leave)
@@ -1095,6 +1106,7 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
         replanAt_ = unstickUntil_;
         return;
     }
+    SayBullyPass(bestPast);
     const bool changed = best.name != goal_.name;
     goal_ = best;
     if (goal_.kind == Goal::Kind::Leave) leaving_ = true;
@@ -1315,6 +1327,84 @@ bool BotPlayer::UseItem(std::string_view item) {
     steps_.push_back({BotStep::Kind::Press, "Use Item"});
     *slot = "";
     return true;
+}
+
+void BotPlayer::WatchBully(const Percept& p) {
+    const auto clear = [this](engine::Vec3 from, engine::Vec3 to) {
+        return senses_.LineClear(from, to);
+    };
+    const BullyWatch::Event event = bully_.Watch(p, Now(), clear);
+    const bool carries = std::any_of(slots_.begin(), slots_.end(),
+                                     [](const std::string& item) { return !item.empty(); });
+    // Its thanks says it took something, its no to pockets the bot thought full that they are
+    // empty: either way the bot reads them.
+    if (event == BullyWatch::Event::None || (event == BullyWatch::Event::Refused && !carries))
+        return;
+    Say(event == BullyWatch::Event::Thanked ? "the bully thanks me: read the slots"
+                                            : "the bully says no: read the slots");
+    slotsAtReading_ = slots_;
+    slotReader_.Start();
+}
+
+void BotPlayer::ReadSlots(const Percept& p) {
+    if (const auto key = slotReader_.Step(p, context_.time.frameCount())) controls_.Press(*key);
+    const auto read = slotReader_.Done();
+    if (!read) return;
+    if (slots_ != slotsAtReading_) {
+        // Something went in or out meanwhile: read them afresh.
+        slotsAtReading_ = slots_;
+        slotReader_.Start();
+        return;
+    }
+    std::string took;
+    std::string held;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        if (!slots_[i].empty() && (*read)[i].empty())
+            took += (took.empty() ? "" : ", ") + slots_[i];
+        held += (i == 0 ? "" : ", ") + ((*read)[i].empty() ? std::string("nothing") : (*read)[i]);
+    }
+    Say("the slots hold " + held + (took.empty() ? "" : " (gone: " + took + ")"));
+    if (*read != slots_) replanAt_ = 0.0;
+    slots_ = *read;
+}
+
+BullyToll::Worths BotPlayer::ItemWorths() const {
+    // As the planner weighs them as detours: the soda, and the quarter that buys one, are for
+    // story mode's hunters, and in the finale a soda is worth the way it may add.
+    const bool story = mode_ == "story";
+    const bool finale = story && schoolWorks_ >= game::rules::storyNotebooks;
+    BullyToll::Worths worths;
+    for (const WantedItem& item : kWantedItems)
+        worths[std::string(item.name)] = item.chase && !story ? 0.0f : item.bonus;
+    worths[std::string(kQuarter)] = story && !finale ? kMachineBonus : 0.0f;
+    if (finale) worths[std::string(kZerur)] = kOnTheWay;
+    return worths;
+}
+
+BullyToll::Way BotPlayer::PastTheBully(const Goal& goal, std::vector<engine::Vec3> corners) const {
+    const std::optional<engine::Vec3>& bully = bully_.standing();
+    if (!bully) return {std::move(corners)};
+    const auto find = [this](engine::Vec3 from, engine::Vec3 to) { return path_.Find(from, to); };
+    return BullyToll::Choose(goal.where, std::move(corners), *bully,
+                             BullyToll::Toll(slots_, ItemWorths()), hallPoints_, find);
+}
+
+void BotPlayer::SayBullyPass(const BullyToll::Way& way) {
+    const std::optional<engine::Vec3>& bully = bully_.standing();
+    if (!bully || way.pass == BullyToll::Pass::Clear) {
+        bullyPass_.clear();
+        return;
+    }
+    const bool empty = std::all_of(slots_.begin(), slots_.end(),
+                                   [](const std::string& item) { return item.empty(); });
+    const std::string line =
+        way.pass == BullyToll::Pass::GoesRound ? "go round the bully at " + Place(*bully)
+        : empty ? "squeeze past the bully at " + Place(*bully) + ": nothing to pay"
+                : "pay the bully at " + Place(*bully) + ": the way round is longer than the " +
+                      engine::NumberText(std::round(way.toll)) + " it takes";
+    if (line == bullyPass_) return;
+    bullyPass_ = line;
+    Say(line);
 }
 
 bool BotPlayer::Evade(const Percept& p, engine::Vec3 at, engine::Vec3 corner) {

@@ -11,6 +11,8 @@
 
 #include "bot/Avoidance.h"
 #include "bot/BotStep.h"
+#include "bot/BullyToll.h"
+#include "bot/BullyWatch.h"
 #include "bot/Controls.h"
 #include "bot/DoorLock.h"
 #include "bot/FinaleSodas.h"
@@ -21,6 +23,7 @@
 #include "bot/RopeJumper.h"
 #include "bot/RoutePlanner.h"
 #include "bot/Senses.h"
+#include "bot/SlotReader.h"
 #include "bot/SpellLine.h"
 #include "engine/app/Autopilot.h"
 
@@ -152,6 +155,16 @@ private:
     /// Steps to the side while a character stands between the bot and what it faces to use;
     /// false when nobody does.
     bool LookPast(const Percept& p);
+    /// Keeps the bully's spot in mind, and reads the slots when it may have taken something.
+    void WatchBully(const Percept& p);
+    /// One frame of reading the slots off the HUD; puts the record right when it is done.
+    void ReadSlots(const Percept& p);
+    /// What each item is worth in the phase at hand, as the planner weighs it as a detour.
+    BullyToll::Worths ItemWorths() const;
+    /// The way to `goal` past the bully, when one is known standing: paid for, or round it.
+    BullyToll::Way PastTheBully(const Goal& goal, std::vector<engine::Vec3> corners) const;
+    /// Says how the way chosen gets past the bully, once.
+    void SayBullyPass(const BullyToll::Way& way);
     /// Steps sideways round a character standing close ahead.
     float Sidestep(const Percept& p);
     /// Steps out of the way of a character that would hold it, walking toward `corner`; false
@@ -240,6 +253,14 @@ private:
     std::set<std::string> exits_;
     /// What the bot carries, slot by slot, as it saw the items go in ("" for an empty slot).
     std::array<std::string, 3> slots_{"Quarter", "", ""};
+    /// The bully as the bot knows it, the reading of the slots after it took something, the
+    /// slots as the bot thought them when that began, and what it last said of the way past.
+    BullyWatch bully_;
+    SlotReader slotReader_;
+    std::array<std::string, 3> slotsAtReading_;
+    std::string bullyPass_;
+    /// The hall points, the places a way round goes through.
+    std::vector<engine::Vec3> hallPoints_;
     std::set<std::string> picked_;
     std::map<std::string, double> skipUntil_;
     std::map<std::string, Threat> threats_;

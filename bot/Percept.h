@@ -17,7 +17,10 @@ struct Sighting {
 /// A sound playing within earshot, with where it comes from.
 struct Hearing {
     std::string source;
+    /// The first clip sounding there, and every one: a voice can start while another still
+    /// sounds.
     std::string clip;
+    std::vector<std::string> clips;
     engine::Vec3 position;
     /// The gain it reaches the ear with, 0..1.
     float loudness = 0.0f;

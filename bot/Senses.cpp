@@ -24,6 +24,9 @@ constexpr std::string_view kSpellName = "Magic";
 constexpr float kBodyHeight = 3.0f;
 /// A hit this close before the target's position is the target's own body [units].
 constexpr float kBodyDepth = 2.5f;
+/// Below this the object is under the floor, out of sight: the bully waits there between
+/// appearances [units].
+constexpr float kUnderFloor = -1.0f;
 
 bool IsCharacter(const engine::GameObject& object) {
     return object.name == kBully || object.name == kSpellName ||
@@ -92,6 +95,7 @@ void Senses::See(Percept& p, const engine::GameObject* self) const {
     const float cosHalf = std::cos(halfWidth);
     for (engine::GameObject* object : context_.world.Objects()) {
         if (object == self || !object->activeInHierarchy() || !IsCharacter(*object)) continue;
+        if (object->transform().position().y < kUnderFloor) continue;
         engine::Vec3 body = object->transform().position();
         body.y = std::max(body.y, 0.0f) + kBodyHeight;
         engine::Vec3 flat = body - p.eye;
@@ -114,9 +118,9 @@ void Senses::Hear(Percept& p, const engine::GameObject* self) const {
             const engine::Vec3 at = object->transform().position();
             const float loudness = source->volume * RollOff(*source, glm::distance(at, p.eye));
             if (loudness < kEarshot) continue;
-            const auto clips = source->soundingClips();
-            p.heard.push_back(
-                {object->name, clips.empty() ? std::string() : clips.front(), at, loudness});
+            auto clips = source->soundingClips();
+            std::string first = clips.empty() ? std::string() : clips.front();
+            p.heard.push_back({object->name, std::move(first), std::move(clips), at, loudness});
         }
     }
 }
