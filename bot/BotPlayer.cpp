@@ -921,6 +921,8 @@ void BotPlayer::TakeItemOnTheWay(engine::Vec3 at, Goal& exit,
 void BotPlayer::TakeLockOnTheWay(engine::Vec3 at, Goal& notebook,
                                  std::vector<engine::Vec3>& way) const {
     const std::string name(kLockPickup);
+    // Only the story's hunters are worth locking out.
+    if (!(FirstRound() || RoundTwo())) return;
     if (!Holds("") || picked_.contains(name) || Skipped(name)) return;
     const engine::GameObject* lock = context_.world.Find(kLockPickup);
     if (lock == nullptr || !lock->activeInHierarchy()) return;
