@@ -10,6 +10,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RendererComponent.h"
 #include "engine/ui/Text.h"
 
 namespace bot {
@@ -31,6 +32,19 @@ constexpr float kUnderFloor = -1.0f;
 bool IsCharacter(const engine::GameObject& object) {
     return object.name == kBully || object.name == kSpellName ||
            object.GetComponent<engine::NavMeshAgent>() != nullptr;
+}
+
+/// Whether anything of the object is drawn: a character whose picture is hidden (the crafters
+/// between its showings) is not seen, however open the line to it.
+bool Drawn(const engine::GameObject& object) {
+    if (!object.activeInHierarchy()) return false;
+    for (const engine::RendererComponent* renderer :
+         object.GetComponents<engine::RendererComponent>()) {
+        if (renderer->isActiveAndEnabled()) return true;
+    }
+    const auto& children = object.transform().children();
+    return std::any_of(children.begin(), children.end(),
+                       [](const engine::Transform* child) { return Drawn(child->gameObject()); });
 }
 
 /// The gain of a placed sound at `distance`, as the sound device rolls it off.
@@ -95,7 +109,7 @@ void Senses::See(Percept& p, const engine::GameObject* self) const {
     const float cosHalf = std::cos(halfWidth);
     for (engine::GameObject* object : context_.world.Objects()) {
         if (object == self || !object->activeInHierarchy() || !IsCharacter(*object)) continue;
-        if (object->transform().position().y < kUnderFloor) continue;
+        if (object->transform().position().y < kUnderFloor || !Drawn(*object)) continue;
         engine::Vec3 body = object->transform().position();
         body.y = std::max(body.y, 0.0f) + kBodyHeight;
         engine::Vec3 flat = body - p.eye;

@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/services/NullServices.h"
 #include "engine/ui/Text.h"
 
@@ -34,6 +35,10 @@ struct SensesRig {
         c.transform().SetPosition(at);
         c.AddComponent<engine::NavMeshAgent>();
         c.AddComponent<engine::BoxCollider>().size = {2.0f, 8.0f, 2.0f};
+        // Its picture, as the characters' are, on a child of its own.
+        engine::GameObject& picture = ctx.world.CreateObject(name + "_Picture");
+        picture.transform().SetParent(&c.transform(), false);
+        picture.AddComponent<engine::SpriteRenderer>();
         return c;
     }
 
@@ -59,18 +64,21 @@ TEST(Senses, SeesOnlyWhatTheEyeReaches) {
         const char* why;
         engine::Vec3 at;
         bool wall;
+        bool pictureShown;
         bool seen;
     } cases[] = {
-        {"ahead in the open", {0.0f, 0.0f, 30.0f}, false, true},
-        {"at the edge of the view", {30.0f, 0.0f, 30.0f}, false, true},
-        {"beside, out of the view", {30.0f, 0.0f, 0.0f}, false, false},
-        {"behind", {0.0f, 0.0f, -30.0f}, false, false},
-        {"behind a wall", {0.0f, 0.0f, 30.0f}, true, false},
+        {"ahead in the open", {0.0f, 0.0f, 30.0f}, false, true, true},
+        {"at the edge of the view", {30.0f, 0.0f, 30.0f}, false, true, true},
+        {"beside, out of the view", {30.0f, 0.0f, 0.0f}, false, true, false},
+        {"behind", {0.0f, 0.0f, -30.0f}, false, true, false},
+        {"behind a wall", {0.0f, 0.0f, 30.0f}, true, true, false},
+        {"its picture hidden", {0.0f, 0.0f, 30.0f}, false, false, false},
     };
     for (const auto& c : cases) {
         SensesRig rig;
-        rig.Character("Obrik", c.at);
+        engine::GameObject& character = rig.Character("Obrik", c.at);
         if (c.wall) rig.Wall({0.0f, 5.0f, 15.0f});
+        character.transform().children().front()->gameObject().SetActive(c.pictureShown);
         const Percept p = rig.Sense();
         EXPECT_EQ(p.Seen("Obrik") != nullptr, c.seen) << c.why;
     }
