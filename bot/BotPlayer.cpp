@@ -91,8 +91,6 @@ constexpr float kLookPastRoom = 10.0f;
 constexpr double kLookPastStep = 0.5;
 /// How long the back is turned to the door for the view behind to meet it [s].
 constexpr double kLockTry = 0.6;
-/// In the first round the running teacher is known where it was heard or seen this recently [s].
-constexpr double kLockTeacherFresh = 1.0;
 /// How often the doors close by are looked at for one to lock [s].
 constexpr double kLockCheckEvery = 0.1;
 /// `bonus` is what the item is worth in units of walking, against the nearest notebook;
@@ -212,6 +210,11 @@ constexpr double kTryTheDoor = 0.2;
 constexpr float kItemStay = 1.0f;
 /// How far a full stamina runs [units per point of stamina].
 constexpr float kRunPerStamina = 1.6f;
+/// The running teacher heard or seen this recently is where it was [s]; this close after the
+/// bot with the stamina spent, it is worth the energy bar in the first round: a bar kept for
+/// round two is no use to a bot caught before it [units].
+constexpr double kTeacherFresh = 1.0;
+constexpr float kBarTeacherRange = 50.0f;
 /// The energy bar fills the stamina to twice the full.
 constexpr double kBarStamina = 2.0 * game::rules::fullStamina;
 /// How many notebooks past the one walked to the chase looks ahead: each leg multiplies the
@@ -495,12 +498,17 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
     CheckStuck(at);
     if (WayTurnsIntoHold(at)) replanAt_ = 0.0;
     if (Now() >= replanAt_) ChooseGoal(at, "");
-    // The bar runs the finale's round of exits; in round two, once the stamina is spent.
+    // The bar runs the finale's round of exits; in round two, once the stamina is spent; in the
+    // first round, once it is spent with the running teacher after the bot close by.
     const bool finale = schoolWorks_ >= game::rules::storyNotebooks;
-    if ((finale || (RoundTwo() && stamina_ <= 0.0)) && UseItem(kBar)) {
+    const bool spent = stamina_ <= 0.0;
+    if ((finale || (RoundTwo() && spent) || (FirstRound() && spent && TeacherClose(at))) &&
+        UseItem(kBar)) {
         stamina_ = kBarStamina;
         Say(finale ? "eat the energy bar: stamina for the run to the exits"
-                   : "eat the energy bar: the stamina is spent and the hunters come");
+            : RoundTwo()
+                ? "eat the energy bar: the stamina is spent and the hunters come"
+                : "eat the energy bar: the stamina is spent and the running teacher comes");
         return;
     }
     DecideRunning(at);
@@ -818,6 +826,12 @@ double BotPlayer::TeacherComesIn(engine::Vec3 at) const {
     if (notebooks_ == 0) return 0.0;
     const float pace = kTeacherFirstPace + kTeacherPaceUp * static_cast<float>(sends_);
     return std::max(0.0, teacherFreeAt_ - Now()) + WayLength(lastPaper_, at) / pace;
+}
+
+bool BotPlayer::TeacherClose(engine::Vec3 at) const {
+    const auto teacher = threats_.find(std::string(kRunningTeacher));
+    return teacher != threats_.end() && Now() - teacher->second.when < kTeacherFresh &&
+           !TeacherGrading() && FlatDistance(at, teacher->second.at) < kBarTeacherRange;
 }
 
 bool BotPlayer::TeacherGrading() const {
@@ -1600,7 +1614,7 @@ std::vector<std::vector<engine::Vec3>> BotPlayer::HunterWays(engine::Vec3 at) co
     if (FirstRound()) {
         // The running teacher follows the bot's every step, once it is heard after it.
         const auto teacher = threats_.find(std::string(kRunningTeacher));
-        if (teacher != threats_.end() && Now() - teacher->second.when <= kLockTeacherFresh &&
+        if (teacher != threats_.end() && Now() - teacher->second.when < kTeacherFresh &&
             !TeacherGrading())
             wayFrom(teacher->second.at);
         return ways;

@@ -190,6 +190,8 @@ private:
     /// The running teacher, as the bot reckons it, grades the last paper now: a notebook used
     /// meanwhile would not send it away.
     bool TeacherWriting(const Percept& p) const;
+    /// The running teacher, heard or seen a moment ago, comes after the bot close by.
+    bool TeacherClose(engine::Vec3 at) const;
     /// The running teacher is on its way to the last paper or grading it.
     bool TeacherGrading() const;
     /// How long before the running teacher, as the bot reckons it, can reach it [s].
