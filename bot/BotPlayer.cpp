@@ -113,6 +113,8 @@ constexpr float kMachineBonus = 60.0f;
 constexpr float kExitReach = 1.5f;
 /// How far beyond a hunter the bot looks for the wall that ends a spray's push [units].
 constexpr float kSprayPushLook = 200.0f;
+/// A hunter closer than this is sprayed in round two however short the push [units].
+constexpr float kSprayLastResort = 10.0f;
 /// A second soda waits this long, for the first to have pushed or missed [s].
 constexpr double kSprayAgain = 3.0;
 /// How much longer the way to the finale's next exit may grow for a soda or the bar [units]: the
@@ -1672,7 +1674,8 @@ const Sighting* BotPlayer::SprayTarget(const Percept& p, engine::Vec3 at, bool b
             context_.physics->Raycast(from, along, kSprayPushLook, engine::kDefaultRaycastLayers,
                                       engine::QueryTriggers::Ignore);
         const float push = wall ? wall->distance : kSprayPushLook;
-        if (SprayAim::Worth(at, s->position, push, way)) return s;
+        // About to catch the bot, a hunter is worth a soda whatever the push: any is a lead.
+        if (distance < kSprayLastResort || SprayAim::Worth(at, s->position, push, way)) return s;
     }
     return nullptr;
 }
