@@ -85,9 +85,9 @@ constexpr float kLockDetour = 20.0f;
 /// The pickups' volumes reach 1.5 from their centre, and the eye stands a little ahead of the
 /// body [units].
 constexpr float kPickupTooClose = 2.5f;
-/// A character standing between the bot and what it uses is looked past by a step to the side
-/// with more room, judged this far out, for this long at a time [units, s].
-constexpr float kLookPastRoom = 10.0f;
+/// A step aside goes to the side with more room, judged this far out [units]; a character
+/// standing between the bot and what it uses is looked past so, this long at a time [s].
+constexpr float kSideRoom = 10.0f;
 constexpr double kLookPastStep = 0.5;
 /// How long the back is turned to the door for the view behind to meet it [s].
 constexpr double kLockTry = 0.6;
@@ -410,6 +410,8 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
                     context_.world.Find("WanderPoint_" + std::to_string(i)))
                 hallPoints_.push_back(point->transform().position());
         }
+        if (const engine::GameObject* lock = context_.world.Find(kLockPickup))
+            lockAt_ = lock->transform().position();
         if (sensitivity_ <= 0.0f) sensitivity_ = 200.0f;
         lastFrameTime_ = Now();
     }
@@ -687,7 +689,7 @@ void BotPlayer::Remember(const Percept& p) {
     for (const Hearing& h : p.heard) {
         // Whichever paper it graded (a paper used while it grades another is never graded).
         if (TeacherGrading() && h.source.starts_with("Notebook_") &&
-            h.clip.starts_with("snd_grade")) {
+            h.FirstClip().starts_with("snd_grade")) {
             gradingUntil_ = Now();
             teacherFreeAt_ = std::min(teacherFreeAt_, Now());
             Say("the running teacher has graded " + h.source.substr(0, h.source.rfind('_')) +
@@ -830,10 +832,17 @@ double BotPlayer::TeacherComesIn(engine::Vec3 at) const {
     return std::max(0.0, teacherFreeAt_ - Now()) + WayLength(lastPaper_, at) / pace;
 }
 
-bool BotPlayer::TeacherClose(engine::Vec3 at) const {
+std::optional<engine::Vec3> BotPlayer::TeacherAfterMe() const {
     const auto teacher = threats_.find(std::string(kRunningTeacher));
-    return teacher != threats_.end() && Now() - teacher->second.when < kTeacherFresh &&
-           !TeacherGrading() && FlatDistance(at, teacher->second.at) < kBarTeacherRange;
+    if (teacher == threats_.end() || Now() - teacher->second.when >= kTeacherFresh ||
+        TeacherGrading())
+        return std::nullopt;
+    return teacher->second.at;
+}
+
+bool BotPlayer::TeacherClose(engine::Vec3 at) const {
+    const auto teacher = TeacherAfterMe();
+    return teacher && FlatDistance(at, *teacher) < kBarTeacherRange;
 }
 
 bool BotPlayer::TeacherGrading() const {
@@ -918,20 +927,29 @@ void BotPlayer::TakeItemOnTheWay(engine::Vec3 at, Goal& exit,
         bar != nullptr && bar->activeInHierarchy() && !picked_.contains(bar->name) &&
         !Skipped(bar->name))
         items.push_back({Goal::Kind::Pickup, bar->name, bar->transform().position()});
-    const float direct = PathFollower::Length(way);
     float best = kOnTheWay;
+    std::vector<engine::Vec3> bestWay;
     for (const Goal& item : items) {
-        auto corners = path_.Find(at, item.where);
-        if (corners.empty() || FlatDistance(corners.back(), item.where) > kUseDistance) continue;
-        const float detour =
-            PathFollower::Length(corners) + WayLength(item.where, exit.where) - direct;
+        auto through = WayThrough(at, item.where, exit.where, way);
         // Only with the lead wanted everywhere on the way to it: the principal close behind is
         // met on the way back out of a dead end, or catches the bot as it aims.
-        if (detour >= best || RaceCost(item, corners) > 0.0f) continue;
-        best = detour;
+        if (!through || through->detour >= best || RaceCost(item, through->corners) > 0.0f)
+            continue;
+        best = through->detour;
         exit = item;
-        way = std::move(corners);
+        bestWay = std::move(through->corners);
     }
+    if (!bestWay.empty()) way = std::move(bestWay);
+}
+
+std::optional<BotPlayer::Detour> BotPlayer::WayThrough(engine::Vec3 at, engine::Vec3 where,
+                                                       engine::Vec3 then,
+                                                       const std::vector<engine::Vec3>& way) const {
+    auto corners = path_.Find(at, where);
+    if (corners.empty() || FlatDistance(corners.back(), where) > kUseDistance) return std::nullopt;
+    const float detour =
+        PathFollower::Length(corners) + WayLength(where, then) - PathFollower::Length(way);
+    return Detour{std::move(corners), detour};
 }
 
 void BotPlayer::TakeLockOnTheWay(engine::Vec3 at, Goal& notebook,
@@ -943,13 +961,10 @@ void BotPlayer::TakeLockOnTheWay(engine::Vec3 at, Goal& notebook,
     const engine::GameObject* lock = context_.world.Find(kLockPickup);
     if (lock == nullptr || !lock->activeInHierarchy()) return;
     const engine::Vec3 where = lock->transform().position();
-    auto corners = path_.Find(at, where);
-    if (corners.empty() || FlatDistance(corners.back(), where) > kUseDistance) return;
-    const float detour = PathFollower::Length(corners) + WayLength(where, notebook.where) -
-                         PathFollower::Length(way);
-    if (detour > kLockDetour) return;
+    auto through = WayThrough(at, where, notebook.where, way);
+    if (!through || through->detour > kLockDetour) return;
     notebook = {Goal::Kind::Pickup, name, where};
-    way = std::move(corners);
+    way = std::move(through->corners);
 }
 
 std::string_view BotPlayer::HeldOnSight(engine::Vec3 at,
@@ -1328,6 +1343,11 @@ void BotPlayer::Walk(const Percept& p, engine::Vec3 at) {
     }
 }
 
+bool BotPlayer::CarriesAnything() const {
+    return std::any_of(slots_.begin(), slots_.end(),
+                       [](const std::string& item) { return !item.empty(); });
+}
+
 bool BotPlayer::Holds(std::string_view item) const {
     return std::find(slots_.begin(), slots_.end(), item) != slots_.end();
 }
@@ -1352,8 +1372,7 @@ void BotPlayer::WatchBully(const Percept& p) {
         return senses_.LineClear(from, to);
     };
     const BullyWatch::Event event = bully_.Watch(p, Now(), clear);
-    const bool carries = std::any_of(slots_.begin(), slots_.end(),
-                                     [](const std::string& item) { return !item.empty(); });
+    const bool carries = CarriesAnything();
     // Its thanks says it took something, its no to pockets the bot thought full that they are
     // empty: either way the bot reads them.
     if (event == BullyWatch::Event::None || (event == BullyWatch::Event::Refused && !carries))
@@ -1413,8 +1432,7 @@ void BotPlayer::SayBullyPass(const BullyToll::Way& way) {
         bullyPass_.clear();
         return;
     }
-    const bool empty = std::all_of(slots_.begin(), slots_.end(),
-                                   [](const std::string& item) { return item.empty(); });
+    const bool empty = !CarriesAnything();
     const std::string line =
         way.pass == BullyToll::Pass::GoesRound ? "go round the bully at " + Place(*bully)
         : empty ? "squeeze past the bully at " + Place(*bully) + ": nothing to pay"
@@ -1489,7 +1507,7 @@ void BotPlayer::HearThrow(const Percept& p, engine::Vec3 at) {
     // across its line, and it passes. The throw is heard, the spell often seen too late.
     const Hearing* thrown = nullptr;
     for (const Hearing& h : p.heard) {
-        if (h.source == kMagicStudent && h.clip == kThrowSound) thrown = &h;
+        if (h.source == kMagicStudent && h.FirstClip() == kThrowSound) thrown = &h;
     }
     if (thrown == nullptr || Now() - throwHeard_ < kThrowEcho) return;
     throwHeard_ = Now();
@@ -1543,18 +1561,22 @@ float BotPlayer::Sidestep(const Percept& p) {
     }
     if (coming == nullptr || (coming->name == kZurudUduve && Now() < dodgeAgain_)) return 0.0f;
     // Off its line, to whichever side has room.
-    const float heading = glm::radians(p.yaw);
-    const engine::Vec3 right{std::cos(heading), 0.0f, -std::sin(heading)};
-    const auto room = [&](engine::Vec3 side) {
-        const auto hit = context_.physics->Raycast(p.eye, side, 10.0f);
-        return hit ? hit->distance : 10.0f;
-    };
-    dodge_ = room(right) >= room(-right) ? 1.0f : -1.0f;
+    dodge_ = RoomierSide(p, kSideRoom);
     dodgeUntil_ = Now() + 0.8;
     if (coming->name == kZurudUduve) dodgeAgain_ = Now() + 2.0;
     Say("step aside from " + Short(coming->name) + " " +
         engine::NumberText(std::round(coming->distance)) + " away");
     return dodge_;
+}
+
+float BotPlayer::RoomierSide(const Percept& p, float reach) const {
+    const float heading = glm::radians(p.yaw);
+    const engine::Vec3 right{std::cos(heading), 0.0f, -std::sin(heading)};
+    const auto room = [&](engine::Vec3 side) {
+        const auto hit = context_.physics->Raycast(p.eye, side, reach);
+        return hit ? hit->distance : reach;
+    };
+    return room(right) >= room(-right) ? 1.0f : -1.0f;
 }
 
 void BotPlayer::BuySoda() {
@@ -1574,6 +1596,8 @@ bool BotPlayer::LockDoorBehind(const Percept& p, engine::Vec3 at) {
     if (!lockDoor_) {
         if (Now() < lockCheckAt_) return false;
         lockCheckAt_ = Now() + kLockCheckEvery;
+        // The hunters' ways are found only with a door in reach.
+        if (!DoorLock::AnyInReach(at, SwingingDoors())) return false;
         lockDoor_ = DoorLock::Behind(at, SwingingDoors(), path_.Ahead(), HunterWays(at));
         if (!lockDoor_) return false;
         lockUntil_ = Now() + kLockTry;
@@ -1615,10 +1639,7 @@ std::vector<std::vector<engine::Vec3>> BotPlayer::HunterWays(engine::Vec3 at) co
     };
     if (FirstRound()) {
         // The running teacher follows the bot's every step, once it is heard after it.
-        const auto teacher = threats_.find(std::string(kRunningTeacher));
-        if (teacher != threats_.end() && Now() - teacher->second.when < kTeacherFresh &&
-            !TeacherGrading())
-            wayFrom(teacher->second.at);
+        if (const auto teacher = TeacherAfterMe()) wayFrom(*teacher);
         return ways;
     }
     for (const HunterModel::Hunter& hunter : hunters_.Hunters()) wayFrom(hunter.at);
@@ -1711,22 +1732,29 @@ bool BotPlayer::GrabOnTheRun(const Percept& p, engine::Vec3 at) {
         return false;
     }
     // It lies on the way: aimed at, it is picked up without a stop.
-    Face(p, at, goal_.where);
-    controls_.Forward(1.0f);
-    controls_.Strafe(0.0f);
-    if (p.centreName == goal_.name && Now() >= pressAt_) {
-        Say("grab " + goal_.name + " on the run");
-        controls_.Press("Fire1");
-        pressAt_ = Now() + kPressAgain;
-    }
+    AimToGrab(p, at, goal_.name, goal_.where);
     return true;
 }
 
+void BotPlayer::AimToGrab(const Percept& p, engine::Vec3 at, const std::string& name,
+                          engine::Vec3 where) {
+    Face(p, at, where);
+    controls_.Forward(1.0f);
+    controls_.Strafe(0.0f);
+    if (p.centreName == name && Now() >= pressAt_) {
+        Say("grab " + name + " on the run");
+        controls_.Press("Fire1");
+        pressAt_ = Now() + kPressAgain;
+    }
+}
+
 bool BotPlayer::GrabLockInPassing(const Percept& p, engine::Vec3 at) {
-    if (!(FirstRound() || RoundTwo()) || !Holds("")) return false;
-    const engine::GameObject* lock = context_.world.Find(kLockPickup);
     const std::string name(kLockPickup);
-    if (lock == nullptr || picked_.contains(name)) return false;
+    if (!(FirstRound() || RoundTwo()) || !Holds("") || picked_.contains(name)) return false;
+    // A fixed thing: looked at only from within a pickup's reach of where it lay.
+    if (!lockAt_ || FlatDistance(at, *lockAt_) > game::rules::pickupReach) return false;
+    const engine::GameObject* lock = context_.world.Find(kLockPickup);
+    if (lock == nullptr) return false;
     if (!lock->activeInHierarchy()) {
         // Nobody but the player picks things up; walked to, it is counted as the goal's.
         if (goal_.name == name) return false;
@@ -1748,14 +1776,7 @@ bool BotPlayer::GrabLockInPassing(const Percept& p, engine::Vec3 at) {
     const float onLength = glm::length(engine::Vec3{on.x, 0.0f, on.z});
     const float along = (on.x * (where.x - at.x) + on.z * (where.z - at.z)) / distance;
     if (onLength < 1e-3f || along / onLength < kLockByTheWay) return false;
-    Face(p, at, where);
-    controls_.Forward(1.0f);
-    controls_.Strafe(0.0f);
-    if (p.centreName == name && Now() >= pressAt_) {
-        Say("grab " + name + " on the run");
-        controls_.Press("Fire1");
-        pressAt_ = Now() + kPressAgain;
-    }
+    AimToGrab(p, at, name, where);
     return true;
 }
 
@@ -1855,18 +1876,12 @@ void BotPlayer::UseThing(const Percept& p, engine::Vec3 at) {
 
 bool BotPlayer::LookPast(const Percept& p) {
     // Somebody standing between: a step to the side with more room clears the view.
-    if (std::find(kCharacters.begin(), kCharacters.end(), p.centreName) == kCharacters.end()) {
+    if (!Dangerous(p.centreName)) {
         lookPastUntil_ = 0.0;
         return false;
     }
     if (Now() >= lookPastUntil_) {
-        const float heading = glm::radians(p.yaw);
-        const engine::Vec3 right{std::cos(heading), 0.0f, -std::sin(heading)};
-        const auto room = [&](engine::Vec3 side) {
-            const auto hit = context_.physics->Raycast(p.eye, side, kLookPastRoom);
-            return hit ? hit->distance : kLookPastRoom;
-        };
-        lookPastSide_ = room(right) >= room(-right) ? 1.0f : -1.0f;
+        lookPastSide_ = RoomierSide(p, kSideRoom);
         lookPastUntil_ = Now() + kLookPastStep;
         Say("step round " + Short(p.centreName) + " in the view of " + goal_.name);
     }

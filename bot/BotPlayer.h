@@ -97,6 +97,15 @@ private:
     /// Turns the way to the finale's next exit into the way to a soda or the bar lying close to
     /// it, when a slot is free and the principal lets the bot turn aside for it.
     void TakeItemOnTheWay(engine::Vec3 at, Goal& exit, std::vector<engine::Vec3>& way) const;
+    /// A way to `where` and on to `then`, and how much longer it is than `way`.
+    struct Detour {
+        std::vector<engine::Vec3> corners;
+        float detour = 0.0f;
+    };
+    /// The way to `where` (none when the mesh does not reach it) and what going through it on to
+    /// `then` adds to `way` [units].
+    std::optional<Detour> WayThrough(engine::Vec3 at, engine::Vec3 where, engine::Vec3 then,
+                                     const std::vector<engine::Vec3>& way) const;
     /// Turns the way to a notebook into the way to the yellow lock, when it lies close to it
     /// and a slot is free.
     void TakeLockOnTheWay(engine::Vec3 at, Goal& notebook, std::vector<engine::Vec3>& way) const;
@@ -116,6 +125,8 @@ private:
     /// Before the finale, picks up the yellow lock as it runs past, when it lies ahead by the
     /// way; true while it aims at it.
     bool GrabLockInPassing(const Percept& p, engine::Vec3 at);
+    /// Runs on at the item named `name` lying at `where`, and presses once the view meets it.
+    void AimToGrab(const Percept& p, engine::Vec3 at, const std::string& name, engine::Vec3 where);
     bool UsesInPlace() const;
     /// The goal is close enough to use from here, nothing solid between.
     bool AtHand(const Percept& p, engine::Vec3 at) const;
@@ -146,6 +157,8 @@ private:
     /// round two one whose push leaves it off the bot's way, in the finale the principal close
     /// behind.
     const Sighting* SprayTarget(const Percept& p, engine::Vec3 at, bool behind) const;
+    /// Whether any slot holds an item.
+    bool CarriesAnything() const;
     /// Whether a slot holds that item ("": whether one is free).
     bool Holds(std::string_view item) const;
     /// Puts the item into the first free slot, as the game does.
@@ -165,6 +178,8 @@ private:
     BullyToll::Way PastTheBully(const Goal& goal, std::vector<engine::Vec3> corners) const;
     /// Says how the way chosen gets past the bully, once.
     void SayBullyPass(const BullyToll::Way& way);
+    /// The side (1 right, -1 left) with more room within `reach` of the eye [units].
+    float RoomierSide(const Percept& p, float reach) const;
     /// Steps sideways round a character standing close ahead.
     float Sidestep(const Percept& p);
     /// Steps out of the way of a character that would hold it, walking toward `corner`; false
@@ -190,6 +205,8 @@ private:
     /// The running teacher, as the bot reckons it, grades the last paper now: a notebook used
     /// meanwhile would not send it away.
     bool TeacherWriting(const Percept& p) const;
+    /// Where the running teacher, heard or seen a moment ago, is, when it comes after the bot.
+    std::optional<engine::Vec3> TeacherAfterMe() const;
     /// The running teacher, heard or seen a moment ago, comes after the bot close by.
     bool TeacherClose(engine::Vec3 at) const;
     /// The running teacher is on its way to the last paper or grading it.
@@ -263,6 +280,8 @@ private:
     std::string bullyPass_;
     /// The hall points, the places a way round goes through.
     std::vector<engine::Vec3> hallPoints_;
+    /// Where the yellow lock lies at the start.
+    std::optional<engine::Vec3> lockAt_;
     std::set<std::string> picked_;
     std::map<std::string, double> skipUntil_;
     std::map<std::string, Threat> threats_;

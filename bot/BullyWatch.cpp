@@ -52,10 +52,7 @@ const Hearing* BullyWatch::Says(const Percept& p, std::string_view clip, double 
                                 double& heard) {
     const Hearing* saying = nullptr;
     for (const Hearing& h : p.heard) {
-        const bool says = std::any_of(h.clips.begin(), h.clips.end(), [clip](const auto& c) {
-            return std::string_view(c).starts_with(clip);
-        });
-        if (h.source == kWatchedBully && says) saying = &h;
+        if (h.source == kWatchedBully && h.Sounds(clip)) saying = &h;
     }
     if (saying == nullptr) return nullptr;
     const bool anew = now - heard > kVoiceGap;

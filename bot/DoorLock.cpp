@@ -14,6 +14,16 @@ constexpr float kLockWayStep = 1.0f;
 
 }  // namespace
 
+bool DoorLock::AnyInReach(engine::Vec3 at, const std::vector<Door>& doors) {
+    return std::any_of(doors.begin(), doors.end(),
+                       [at](const Door& door) { return InReach(at, door); });
+}
+
+bool DoorLock::InReach(engine::Vec3 at, const Door& door) {
+    const float distance = FlatDistance(at, door.at);
+    return distance >= kNearest && distance <= kFarthest;
+}
+
 std::optional<float> DoorLock::PassesAt(const std::vector<engine::Vec3>& way, engine::Vec3 door) {
     if (way.empty()) return std::nullopt;
     const float length = PathFollower::Length(way);
@@ -29,8 +39,7 @@ std::optional<DoorLock::Door> DoorLock::Behind(
     std::vector<engine::Vec3> ahead{at};
     ahead.insert(ahead.end(), way.begin(), way.end());
     for (const Door& door : doors) {
-        const float distance = FlatDistance(at, door.at);
-        if (distance < kNearest || distance > kFarthest) continue;
+        if (!InReach(at, door)) continue;
         // Shut on its own way, the bot would stand before its own lock.
         if (const auto mine = PassesAt(ahead, door.at); mine && *mine <= kWayLooked) continue;
         for (const std::vector<engine::Vec3>& hunter : hunterWays) {

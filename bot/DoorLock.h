@@ -42,8 +42,15 @@ public:
                                       const std::vector<engine::Vec3>& way,
                                       const std::vector<std::vector<engine::Vec3>>& hunterWays);
 
+    /// Whether any of `doors` stands within the item's reach of `at`, for `Behind` to judge.
+    static bool AnyInReach(engine::Vec3 at, const std::vector<Door>& doors);
+
     /// How far along `way` it first passes within kThrough of `door` [units], if it does.
     static std::optional<float> PassesAt(const std::vector<engine::Vec3>& way, engine::Vec3 door);
+
+private:
+    /// Far enough for the eye to be out of the leaf, near enough for the item to reach.
+    static bool InReach(engine::Vec3 at, const Door& door);
 };
 
 }  // namespace bot

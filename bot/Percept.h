@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -17,13 +19,21 @@ struct Sighting {
 /// A sound playing within earshot, with where it comes from.
 struct Hearing {
     std::string source;
-    /// The first clip sounding there, and every one: a voice can start while another still
-    /// sounds.
-    std::string clip;
+    /// Every clip sounding there: a voice can start while another still sounds.
     std::vector<std::string> clips;
     engine::Vec3 position;
     /// The gain it reaches the ear with, 0..1.
     float loudness = 0.0f;
+
+    /// The clip that sounded there first ("" when none names itself).
+    std::string_view FirstClip() const {
+        return clips.empty() ? std::string_view() : std::string_view(clips.front());
+    }
+    /// Whether a clip whose name starts so sounds there.
+    bool Sounds(std::string_view prefix) const {
+        return std::any_of(clips.begin(), clips.end(),
+                           [prefix](const std::string& c) { return c.starts_with(prefix); });
+    }
 };
 
 /// A text of the interface on screen, by the element that shows it.

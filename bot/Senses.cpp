@@ -132,9 +132,7 @@ void Senses::Hear(Percept& p, const engine::GameObject* self) const {
             const engine::Vec3 at = object->transform().position();
             const float loudness = source->volume * RollOff(*source, glm::distance(at, p.eye));
             if (loudness < kEarshot) continue;
-            auto clips = source->soundingClips();
-            std::string first = clips.empty() ? std::string() : clips.front();
-            p.heard.push_back({object->name, std::move(first), std::move(clips), at, loudness});
+            p.heard.push_back({object->name, source->soundingClips(), at, loudness});
         }
     }
 }

@@ -128,7 +128,7 @@ TEST(Senses, HearsPlacedSoundsWithinEarshotThroughWalls) {
     sound("Music", {0.0f, 0.0f, 40.0f}, 0.0f);
     const Percept p = rig.Sense();
     ASSERT_NE(p.Heard("Near"), nullptr) << "walls do not stop a sound";
-    EXPECT_EQ(p.Heard("Near")->clip, "snd_steps");
+    EXPECT_EQ(p.Heard("Near")->FirstClip(), "snd_steps");
     EXPECT_NEAR(p.Heard("Near")->loudness, 0.05f, 0.001f);
     EXPECT_EQ(p.Heard("Far"), nullptr) << "out of earshot";
     EXPECT_EQ(p.Heard("Music"), nullptr) << "a sound from nowhere tells no place";
