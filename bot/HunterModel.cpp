@@ -1,7 +1,9 @@
 #include "bot/HunterModel.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 
+#include "bot/FlatDistance.h"
 #include "bot/PathFollower.h"
 
 namespace bot {
@@ -10,6 +12,57 @@ namespace {
 
 /// A hunter this close has the player: it walks no nearer [units].
 constexpr float kTouch = 2.0f;
+/// A player this near a stretch of a hunter's way is back on it, and a hunter seen this near
+/// where the model has it is on its way [units].
+constexpr float kOnRoute = 4.0f;
+/// The trail is kept as points at least this far apart [units].
+constexpr float kTrailStep = 2.0f;
+
+/// Adds where the player is now to the way: on along the trail, or, where the player has come
+/// back to a stretch of it (not the last, which it has just walked), cut short there.
+void Follow(std::vector<engine::Vec3>& route, engine::Vec3 player) {
+    for (std::size_t i = 1; i + 1 < route.size(); ++i) {
+        const engine::Vec3 a = route[i - 1];
+        const engine::Vec3 ab{route[i].x - a.x, 0.0f, route[i].z - a.z};
+        const float len2 = glm::dot(ab, ab);
+        const float along =
+            len2 > 0.0f
+                ? std::clamp(
+                      glm::dot(engine::Vec3{player.x - a.x, 0.0f, player.z - a.z}, ab) / len2, 0.0f,
+                      1.0f)
+                : 0.0f;
+        if (FlatDistance(a + ab * along, player) < kOnRoute) {
+            route.resize(i);
+            break;
+        }
+    }
+    if (route.size() < 2 || FlatDistance(route.back(), player) > kTrailStep) {
+        route.push_back(player);
+    } else {
+        route.back() = player;
+    }
+}
+
+/// Walks `distance` along the way, no nearer than its touch to the end; where it gets to
+/// becomes the way's first point.
+void WalkOn(std::vector<engine::Vec3>& route, float distance) {
+    if (route.size() < 2) return;
+    distance = std::min(distance, std::max(0.0f, PathFollower::Length(route) - kTouch));
+    engine::Vec3 at = route.front();
+    std::size_t next = 1;
+    for (; next < route.size(); ++next) {
+        const float len = FlatDistance(at, route[next]);
+        if (distance < len) {
+            at += (route[next] - at) * (distance / len);
+            break;
+        }
+        distance -= len;
+        at = route[next];
+    }
+    next = std::min(next, route.size() - 1);
+    route.erase(route.begin(), route.begin() + static_cast<std::ptrdiff_t>(next - 1));
+    route.front() = at;
+}
 
 }  // namespace
 
@@ -18,6 +71,13 @@ void HunterModel::Place(const std::string& name, engine::Vec3 at) {
     h.name = name;
     h.at = at;
     h.placed = true;
+    // Seen where the model has it, it keeps to its way; seen elsewhere, its way is not known.
+    std::vector<engine::Vec3>& route = routes_[name];
+    if (route.empty() || FlatDistance(route.front(), at) > kOnRoute) {
+        route.clear();
+    } else {
+        route.front() = at;
+    }
 }
 
 void HunterModel::SetSpeed(const std::string& name, float speed) {
@@ -28,16 +88,22 @@ void HunterModel::SetSpeed(const std::string& name, float speed) {
 
 void HunterModel::Forget(const std::string& name) {
     hunters_.erase(name);
+    routes_.erase(name);
 }
 
 void HunterModel::Advance(engine::Vec3 player, float seconds) {
     for (auto& [name, h] : hunters_) {
         if (h.speed <= 0.0f || !h.placed) continue;
-        std::vector<engine::Vec3> way = find_(h.at, player);
-        // Off the mesh or shut out, it still comes: straight on.
-        if (way.size() < 2) way = {h.at, player};
-        const float reach = std::max(0.0f, PathFollower::Length(way) - kTouch);
-        h.at = PathFollower::PointAlong(way, std::min(h.speed * seconds, reach));
+        std::vector<engine::Vec3>& route = routes_[name];
+        if (route.empty()) {
+            route = find_(h.at, player);
+            // Off the mesh or shut out, it still comes: straight on.
+            if (route.size() < 2) route = {h.at, player};
+        } else {
+            Follow(route, player);
+        }
+        WalkOn(route, h.speed * seconds);
+        h.at = route.front();
     }
 }
 

@@ -11,9 +11,12 @@
 namespace bot {
 
 /// Where the hunters of the chase most likely are between sightings. A player learns that the
-/// principal and the running teacher come at it along the shortest way at a speed it can
-/// measure, whether they see it or not: from where one was last seen or heard (the principal from
-/// its office when it wakes), the model walks it towards the player at that speed.
+/// principal and the running teacher come at it at a speed it can measure, whether they see it
+/// or not, and that each keeps to the way it set out on and then to the player's own trail: one
+/// that set out down a hall does not turn to cut across when the player runs round a block, and
+/// a player that walks back along its trail walks at it. From where one was last seen or heard
+/// (the principal from its office when it wakes), the model walks it the shortest way to where
+/// the player is then, and on along the trail at that speed.
 class HunterModel {
 public:
     /// The way over the navigation mesh between two places; empty when there is none.
@@ -42,6 +45,8 @@ public:
 private:
     WayFinder find_;
     std::map<std::string, Hunter> hunters_;
+    /// Each hunter's way: the way to where the player was when it set out, then the trail.
+    std::map<std::string, std::vector<engine::Vec3>> routes_;
 };
 
 }  // namespace bot
