@@ -18,6 +18,7 @@
 #include "bot/SightRace.h"
 #include "bot/SprayAim.h"
 #include "bot/TaskAnswerer.h"
+#include "bot/TrailRace.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberText.h"
@@ -199,6 +200,11 @@ constexpr float kLateCost = 100.0f;
 /// How long the bot stays at a notebook [s], and how far back its way the room's door is, which
 /// a hunter there shuts [units].
 constexpr float kNotebookStay = 1.0f;
+/// In the chase, a way round through a hall point is walked when it leaves this much more lead
+/// at the notebook than the straight way [s] (0.5: 710 schoolworks from the chase start, 1: 724,
+/// 2: 723), and the way round walked keeps this edge.
+constexpr float kRoundGain = 1.0f;
+constexpr float kKeepRound = 0.25f;
 constexpr float kRoomDepth = 12.0f;
 /// A spot in the office to wait at counts as reached this close [units].
 constexpr float kDetentionSpotReach = 0.7f;
@@ -268,6 +274,11 @@ float TurnBetween(float from, float to) {
 std::string Place(engine::Vec3 p) {
     return "(" + engine::NumberText(std::round(p.x)) + ", " + engine::NumberText(std::round(p.z)) +
            ")";
+}
+
+/// Seconds to the tenth.
+std::string LeadText(float seconds) {
+    return engine::NumberText(std::round(seconds * 10.0f) / 10.0f);
 }
 
 /// What a player calls the character.
@@ -1123,6 +1134,7 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
             bestPast = {{}, past.pass, past.toll};
         }
     }
+    if (best.kind == Goal::Kind::Notebook) GoRoundIfLonger(at, best, bestPath);
     if (best.kind == Goal::Kind::Exit || best.kind == Goal::Kind::Leave)
         TakeItemOnTheWay(at, best, bestPath);
     if (best.kind == Goal::Kind::Notebook) TakeLockOnTheWay(at, best, bestPath);
@@ -1170,6 +1182,58 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
             break;
     }
     Say(line + (why.empty() ? "" : " (" + why + ")"));
+}
+
+void BotPlayer::GoRoundIfLonger(engine::Vec3 at, const Goal& notebook,
+                                std::vector<engine::Vec3>& way) {
+    namespace rules = game::rules;
+    // The seventh schoolwork starts the finale: its way is the finale's round's. One at hand
+    // takes no time.
+    if (!RoundTwo() || schoolWorks_ >= rules::storyNotebooks - 1 ||
+        FlatDistance(at, notebook.where) < kUseDistance || way.empty())
+        return;
+    std::vector<TrailRace::Hunter> hunters;
+    for (const HunterModel::Hunter& h : hunters_.Hunters()) {
+        std::vector<engine::Vec3> route = hunters_.Route(h.name);
+        if (route.size() < 2) route = {h.at};
+        hunters.push_back({h.speed, std::move(route)});
+    }
+    if (hunters.empty()) return;
+    TrailRace::Setup setup;
+    setup.pace.runSpeed = rules::restoredRunSpeed;
+    setup.pace.walkSpeed = rules::restoredWalkSpeed;
+    setup.pace.runFor = static_cast<float>(stamina_) * kRunPerStamina;
+    setup.useReach = kUseDistance;
+    setup.stay = kNotebookStay;
+    const float straight = TrailRace::Lead(way, hunters, setup);
+    int bestVia = -1;
+    float bestLead = straight + kRoundGain;
+    std::vector<engine::Vec3> bestWay;
+    for (std::size_t i = 0; i < hallPoints_.size(); ++i) {
+        auto& on = hallLegs_[{static_cast<int>(i), notebook.name}];
+        if (on.empty()) on = path_.Find(hallPoints_[i], notebook.where);
+        if (on.empty() || FlatDistance(on.back(), notebook.where) > 8.0f) continue;
+        std::vector<engine::Vec3> corners = path_.Find(at, hallPoints_[i]);
+        if (corners.empty()) continue;
+        corners.insert(corners.end(), on.begin() + 1, on.end());
+        // The way round walked keeps an edge, so the bot does not turn to and fro.
+        const float lead =
+            TrailRace::Lead(corners, hunters, setup) +
+            (static_cast<int>(i) == roundVia_ && notebook.name == goal_.name ? kKeepRound : 0.0f);
+        // The hunters' model knows nobody else.
+        if (lead <= bestLead || ThreatCost(corners) > 0.0f || !HeldOnSight(at, corners).empty())
+            continue;
+        bestLead = lead;
+        bestVia = static_cast<int>(i);
+        bestWay = std::move(corners);
+    }
+    if (bestVia >= 0 && (bestVia != roundVia_ || notebook.name != goal_.name)) {
+        Say("go round by the hall at " + Place(hallPoints_[static_cast<std::size_t>(bestVia)]) +
+            " to " + notebook.name + ": " + LeadText(bestLead) + " s of lead there, " +
+            LeadText(straight) + " straight");
+    }
+    roundVia_ = bestVia;
+    if (bestVia >= 0) way = std::move(bestWay);
 }
 
 float BotPlayer::WayLength(engine::Vec3 from, engine::Vec3 to) const {

@@ -110,6 +110,9 @@ private:
     /// and a slot is free.
     void TakeLockOnTheWay(engine::Vec3 at, Goal& notebook, std::vector<engine::Vec3>& way) const;
     void ChooseGoal(engine::Vec3 at, const std::string& why);
+    /// In the chase, turns the way to a notebook into a way round through a hall point when
+    /// that leaves more lead at it, the hunters on the bot's trail.
+    void GoRoundIfLonger(engine::Vec3 at, const Goal& notebook, std::vector<engine::Vec3>& way);
     float ThreatCost(const std::vector<engine::Vec3>& corners) const;
     /// Who of those that come at a player on sight (Zurud Uduve, Vureruvi), known where they
     /// are, would reach the bot on that way before it leaves their sight ("" when none).
@@ -280,6 +283,10 @@ private:
     std::string bullyPass_;
     /// The hall points, the places a way round goes through.
     std::vector<engine::Vec3> hallPoints_;
+    /// The mesh's way from each hall point to each notebook, found when first wanted.
+    std::map<std::pair<int, std::string>, std::vector<engine::Vec3>> hallLegs_;
+    /// The hall point the way walked goes round through, or -1.
+    int roundVia_ = -1;
     /// Where the yellow lock lies at the start.
     std::optional<engine::Vec3> lockAt_;
     std::set<std::string> picked_;

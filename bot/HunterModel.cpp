@@ -18,52 +18,6 @@ constexpr float kOnRoute = 4.0f;
 /// The trail is kept as points at least this far apart [units].
 constexpr float kTrailStep = 2.0f;
 
-/// Adds where the player is now to the way: on along the trail, or, where the player has come
-/// back to a stretch of it (not the last, which it has just walked), cut short there.
-void Follow(std::vector<engine::Vec3>& route, engine::Vec3 player) {
-    for (std::size_t i = 1; i + 1 < route.size(); ++i) {
-        const engine::Vec3 a = route[i - 1];
-        const engine::Vec3 ab{route[i].x - a.x, 0.0f, route[i].z - a.z};
-        const float len2 = glm::dot(ab, ab);
-        const float along =
-            len2 > 0.0f
-                ? std::clamp(
-                      glm::dot(engine::Vec3{player.x - a.x, 0.0f, player.z - a.z}, ab) / len2, 0.0f,
-                      1.0f)
-                : 0.0f;
-        if (FlatDistance(a + ab * along, player) < kOnRoute) {
-            route.resize(i);
-            break;
-        }
-    }
-    if (route.size() < 2 || FlatDistance(route.back(), player) > kTrailStep) {
-        route.push_back(player);
-    } else {
-        route.back() = player;
-    }
-}
-
-/// Walks `distance` along the way, no nearer than its touch to the end; where it gets to
-/// becomes the way's first point.
-void WalkOn(std::vector<engine::Vec3>& route, float distance) {
-    if (route.size() < 2) return;
-    distance = std::min(distance, std::max(0.0f, PathFollower::Length(route) - kTouch));
-    engine::Vec3 at = route.front();
-    std::size_t next = 1;
-    for (; next < route.size(); ++next) {
-        const float len = FlatDistance(at, route[next]);
-        if (distance < len) {
-            at += (route[next] - at) * (distance / len);
-            break;
-        }
-        distance -= len;
-        at = route[next];
-    }
-    next = std::min(next, route.size() - 1);
-    route.erase(route.begin(), route.begin() + static_cast<std::ptrdiff_t>(next - 1));
-    route.front() = at;
-}
-
 }  // namespace
 
 void HunterModel::Place(const std::string& name, engine::Vec3 at) {
@@ -105,6 +59,52 @@ void HunterModel::Advance(engine::Vec3 player, float seconds) {
         WalkOn(route, h.speed * seconds);
         h.at = route.front();
     }
+}
+
+std::vector<engine::Vec3> HunterModel::Route(const std::string& name) const {
+    const auto found = routes_.find(name);
+    return found == routes_.end() ? std::vector<engine::Vec3>{} : found->second;
+}
+void HunterModel::Follow(std::vector<engine::Vec3>& route, engine::Vec3 player) {
+    for (std::size_t i = 1; i + 1 < route.size(); ++i) {
+        const engine::Vec3 a = route[i - 1];
+        const engine::Vec3 ab{route[i].x - a.x, 0.0f, route[i].z - a.z};
+        const float len2 = glm::dot(ab, ab);
+        const float along =
+            len2 > 0.0f
+                ? std::clamp(
+                      glm::dot(engine::Vec3{player.x - a.x, 0.0f, player.z - a.z}, ab) / len2, 0.0f,
+                      1.0f)
+                : 0.0f;
+        if (FlatDistance(a + ab * along, player) < kOnRoute) {
+            route.resize(i);
+            break;
+        }
+    }
+    if (route.size() < 2 || FlatDistance(route.back(), player) > kTrailStep) {
+        route.push_back(player);
+    } else {
+        route.back() = player;
+    }
+}
+
+void HunterModel::WalkOn(std::vector<engine::Vec3>& route, float distance) {
+    if (route.size() < 2) return;
+    distance = std::min(distance, std::max(0.0f, PathFollower::Length(route) - kTouch));
+    engine::Vec3 at = route.front();
+    std::size_t next = 1;
+    for (; next < route.size(); ++next) {
+        const float len = FlatDistance(at, route[next]);
+        if (distance < len) {
+            at += (route[next] - at) * (distance / len);
+            break;
+        }
+        distance -= len;
+        at = route[next];
+    }
+    next = std::min(next, route.size() - 1);
+    route.erase(route.begin(), route.begin() + static_cast<std::ptrdiff_t>(next - 1));
+    route.front() = at;
 }
 
 std::optional<engine::Vec3> HunterModel::Where(const std::string& name) const {

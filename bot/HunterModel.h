@@ -38,6 +38,15 @@ public:
     void Forget(const std::string& name);
     /// Walks every hunter `seconds` further along its way to the player.
     void Advance(engine::Vec3 player, float seconds);
+    /// The way a hunter walks from where it is to the player; empty until it is walked.
+    std::vector<engine::Vec3> Route(const std::string& name) const;
+    /// Adds where the player is now to a hunter's way: on along the trail, or, where the player
+    /// has come back to a stretch of it (not the last, which it has just walked), cut short
+    /// there.
+    static void Follow(std::vector<engine::Vec3>& route, engine::Vec3 player);
+    /// Walks `distance` along the way, no nearer than a hunter's touch to its end; where it
+    /// gets to becomes the way's first point.
+    static void WalkOn(std::vector<engine::Vec3>& route, float distance);
     std::optional<engine::Vec3> Where(const std::string& name) const;
     /// Every hunter placed and given a speed.
     std::vector<Hunter> Hunters() const;
