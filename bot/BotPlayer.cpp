@@ -197,6 +197,10 @@ constexpr double kHunterStep = 0.25;
 constexpr float kLeadWanted = 2.0f;
 /// What each second of lead short of that costs [units of walking per s].
 constexpr float kLateCost = 100.0f;
+/// At the seventh schoolwork the finale begins there, with the principal faster than a run:
+/// the lead wanted at it [s] (from six schoolworks 86 -> 90 finales won of 200, 84 -> 90 on
+/// the next 200; 8 s the same).
+constexpr float kLastLeadWanted = 5.0f;
 /// How long the bot stays at a notebook [s], and how far back its way the room's door is, which
 /// a hunter there shuts [units].
 constexpr float kNotebookStay = 1.0f;
@@ -773,7 +777,8 @@ float BotPlayer::RaceCost(const Goal& goal, const std::vector<engine::Vec3>& cor
     const bool pursued = schoolWorks_ < game::rules::storyNotebooks;
     const float lead = pursued ? ChasePursuit::Slack(corners, pace, hunters, stay, depth, find)
                                : ChaseRace::Slack(corners, pace, hunters, stay, depth, find);
-    return kLateCost * std::max(0.0f, kLeadWanted - lead);
+    const bool last = room && schoolWorks_ == game::rules::storyNotebooks - 1;
+    return kLateCost * std::max(0.0f, (last ? kLastLeadWanted : kLeadWanted) - lead);
 }
 
 float BotPlayer::LookAheadCost(const Goal& goal, const std::vector<engine::Vec3>& corners,
