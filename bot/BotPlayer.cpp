@@ -1192,12 +1192,22 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
 void BotPlayer::GoRoundIfLonger(engine::Vec3 at, const Goal& notebook,
                                 std::vector<engine::Vec3>& way) {
     namespace rules = game::rules;
-    // The seventh schoolwork starts the finale: its way is the finale's round's. One at hand
-    // takes no time.
-    if (!RoundTwo() || schoolWorks_ >= rules::storyNotebooks - 1 ||
+    // The seventh notebook sends the running teacher nowhere: it follows the bot into the room
+    // as a hunter does. The seventh schoolwork starts the finale: its way is the finale's
+    // round's. One at hand takes no time.
+    const bool seventh = FirstRound() && notebooks_ + 1 == rules::storyNotebooks;
+    if ((!RoundTwo() && !seventh) || schoolWorks_ >= rules::storyNotebooks - 1 ||
         FlatDistance(at, notebook.where) < kUseDistance || way.empty())
         return;
     std::vector<TrailRace::Hunter> hunters;
+    if (seventh) {
+        const auto teacher = TeacherAfterMe();
+        if (!teacher) return;
+        std::vector<engine::Vec3> route = path_.Find(*teacher, at);
+        if (route.size() < 2) route = {*teacher};
+        hunters.push_back(
+            {kTeacherFirstPace + kTeacherPaceUp * static_cast<float>(sends_), std::move(route)});
+    }
     for (const HunterModel::Hunter& h : hunters_.Hunters()) {
         std::vector<engine::Vec3> route = hunters_.Route(h.name);
         if (route.size() < 2) route = {h.at};

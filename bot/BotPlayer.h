@@ -110,8 +110,9 @@ private:
     /// and a slot is free.
     void TakeLockOnTheWay(engine::Vec3 at, Goal& notebook, std::vector<engine::Vec3>& way) const;
     void ChooseGoal(engine::Vec3 at, const std::string& why);
-    /// In the chase, turns the way to a notebook into a way round through a hall point when
-    /// that leaves more lead at it, the hunters on the bot's trail.
+    /// In the chase, and on the way to the seventh notebook, turns the way to a notebook into a
+    /// way round through a hall point when that leaves more lead at it, the hunters (or the
+    /// running teacher) on the bot's trail.
     void GoRoundIfLonger(engine::Vec3 at, const Goal& notebook, std::vector<engine::Vec3>& way);
     float ThreatCost(const std::vector<engine::Vec3>& corners) const;
     /// Who of those that come at a player on sight (Zurud Uduve, Vureruvi), known where they
