@@ -204,9 +204,9 @@ constexpr float kLastLeadWanted = 5.0f;
 /// How long the bot stays at a notebook [s], and how far back its way the room's door is, which
 /// a hunter there shuts [units].
 constexpr float kNotebookStay = 1.0f;
-/// In the chase, a way round through a hall point is walked when it leaves this much more lead
-/// at the notebook than the straight way [s] (0.5: 710 schoolworks from the chase start, 1: 724,
-/// 2: 723), and the way round walked keeps this edge.
+/// In the chase and on the way to the seventh notebook, a way round through a hall point is
+/// walked when it leaves this much more lead at the notebook than the straight way [s] (0.5: 710
+/// schoolworks from the chase start, 1: 724, 2: 723), and the way round walked keeps this edge.
 constexpr float kRoundGain = 1.0f;
 constexpr float kKeepRound = 0.25f;
 constexpr float kRoomDepth = 12.0f;
@@ -1023,22 +1023,11 @@ float BotPlayer::ThreatCost(const std::vector<engine::Vec3>& corners) const {
         // Only the first stretch matters: by the time the bot is further on, the threat is too.
         float walked = 0.0f;
         for (std::size_t i = 1; i < corners.size() && walked < 60.0f; ++i) {
-            const engine::Vec3 a = corners[i - 1];
-            const engine::Vec3 b = corners[i];
-            const engine::Vec3 ab{b.x - a.x, 0.0f, b.z - a.z};
-            const float len = glm::length(ab);
-            const float along =
-                len > 0.0f
-                    ? std::clamp(glm::dot(engine::Vec3{t.at.x - a.x, 0.0f, t.at.z - a.z}, ab) /
-                                     (len * len),
-                                 0.0f, 1.0f)
-                    : 0.0f;
-            const float margin = Margin(name);
-            if (FlatDistance(a + ab * along, t.at) < margin) {
+            if (FlatDistanceToSegment(corners[i - 1], corners[i], t.at) < Margin(name)) {
                 cost += kThreatPenalty;
                 break;
             }
-            walked += len;
+            walked += FlatDistance(corners[i - 1], corners[i]);
         }
     }
     return cost;
@@ -1139,7 +1128,7 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
             bestPast = {{}, past.pass, past.toll};
         }
     }
-    if (best.kind == Goal::Kind::Notebook) GoRoundIfLonger(at, best, bestPath);
+    if (best.kind == Goal::Kind::Notebook) GoRoundForLead(at, best, bestPath);
     if (best.kind == Goal::Kind::Exit || best.kind == Goal::Kind::Leave)
         TakeItemOnTheWay(at, best, bestPath);
     if (best.kind == Goal::Kind::Notebook) TakeLockOnTheWay(at, best, bestPath);
@@ -1189,8 +1178,8 @@ void BotPlayer::ChooseGoal(engine::Vec3 at, const std::string& why) {
     Say(line + (why.empty() ? "" : " (" + why + ")"));
 }
 
-void BotPlayer::GoRoundIfLonger(engine::Vec3 at, const Goal& notebook,
-                                std::vector<engine::Vec3>& way) {
+void BotPlayer::GoRoundForLead(engine::Vec3 at, const Goal& notebook,
+                               std::vector<engine::Vec3>& way) {
     namespace rules = game::rules;
     // The seventh notebook sends the running teacher nowhere: it follows the bot into the room
     // as a hunter does. The seventh schoolwork starts the finale: its way is the finale's

@@ -113,7 +113,7 @@ private:
     /// In the chase, and on the way to the seventh notebook, turns the way to a notebook into a
     /// way round through a hall point when that leaves more lead at it, the hunters (or the
     /// running teacher) on the bot's trail.
-    void GoRoundIfLonger(engine::Vec3 at, const Goal& notebook, std::vector<engine::Vec3>& way);
+    void GoRoundForLead(engine::Vec3 at, const Goal& notebook, std::vector<engine::Vec3>& way);
     float ThreatCost(const std::vector<engine::Vec3>& corners) const;
     /// Who of those that come at a player on sight (Zurud Uduve, Vureruvi), known where they
     /// are, would reach the bot on that way before it leaves their sight ("" when none).

@@ -15,18 +15,6 @@ constexpr std::array<float, 3> kTollDraw{0.25f, 0.5f, 0.25f};
 /// A way ends at its place when it ends this close [units].
 constexpr float kTollWayEnds = 2.0f;
 
-/// How close the segment from `a` to `b` comes to `p`, across the floor.
-float TollClosest(engine::Vec3 a, engine::Vec3 b, engine::Vec3 p) {
-    const engine::Vec3 ab{b.x - a.x, 0.0f, b.z - a.z};
-    const float squared = glm::dot(ab, ab);
-    const float t =
-        squared > 0.0f
-            ? std::clamp(glm::dot(engine::Vec3{p.x - a.x, 0.0f, p.z - a.z}, ab) / squared, 0.0f,
-                         1.0f)
-            : 0.0f;
-    return FlatDistance(a + ab * t, p);
-}
-
 bool TollEndsAt(const std::vector<engine::Vec3>& way, engine::Vec3 place) {
     return !way.empty() && FlatDistance(way.back(), place) < kTollWayEnds;
 }
@@ -55,7 +43,7 @@ float BullyToll::Toll(const Slots& slots, const Worths& worths) {
 bool BullyToll::Passes(const std::vector<engine::Vec3>& way, engine::Vec3 bully) {
     if (way.size() == 1) return FlatDistance(way.front(), bully) < kReach;
     for (std::size_t i = 1; i < way.size(); ++i) {
-        if (TollClosest(way[i - 1], way[i], bully) < kReach) return true;
+        if (FlatDistanceToSegment(way[i - 1], way[i], bully) < kReach) return true;
     }
     return false;
 }

@@ -1,7 +1,6 @@
 #include "bot/HunterModel.h"
 
 #include <algorithm>
-#include <glm/geometric.hpp>
 
 #include "bot/FlatDistance.h"
 #include "bot/PathFollower.h"
@@ -67,16 +66,7 @@ std::vector<engine::Vec3> HunterModel::Route(const std::string& name) const {
 }
 void HunterModel::Follow(std::vector<engine::Vec3>& route, engine::Vec3 player) {
     for (std::size_t i = 1; i + 1 < route.size(); ++i) {
-        const engine::Vec3 a = route[i - 1];
-        const engine::Vec3 ab{route[i].x - a.x, 0.0f, route[i].z - a.z};
-        const float len2 = glm::dot(ab, ab);
-        const float along =
-            len2 > 0.0f
-                ? std::clamp(
-                      glm::dot(engine::Vec3{player.x - a.x, 0.0f, player.z - a.z}, ab) / len2, 0.0f,
-                      1.0f)
-                : 0.0f;
-        if (FlatDistance(a + ab * along, player) < kOnRoute) {
+        if (FlatDistanceToSegment(route[i - 1], route[i], player) < kOnRoute) {
             route.resize(i);
             break;
         }
