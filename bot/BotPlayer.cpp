@@ -66,6 +66,9 @@ constexpr std::array<std::string_view, 3> kNearExits{"NearExit_1", "NearExit_2",
 /// scissors cut the rope, the bar doubles the stamina for the last run.
 constexpr std::string_view kBar = "Energy flavored Duder Bar";
 constexpr std::string_view kScissors = "Safety Scissors";
+/// The boots keep a hug from carrying the player off for a while: from the seventh notebook on,
+/// when a hug hands the bot to the hunters, they are worth a detour.
+constexpr std::string_view kBoots = "Dov Ed' Ozuvo";
 /// The soda spray pushes a hunter it meets back along its flight: from the seventh notebook on
 /// it is worth a detour, to the pickup or, with the quarter, to the machine.
 constexpr std::string_view kZerur = "ZERUR";
@@ -95,15 +98,18 @@ constexpr double kLockTry = 0.6;
 /// How often the doors close by are looked at for one to lock [s].
 constexpr double kLockCheckEvery = 0.1;
 /// `bonus` is what the item is worth in units of walking, against the nearest notebook;
-/// `chase`: only once the chase is on.
+/// `chase`: only once the chase is on; `beforeLastWork`: not for the seventh schoolwork and the
+/// finale, where the way is short and a slot is for a soda.
 struct WantedItem {
     std::string_view pickup;
     std::string_view name;
     float bonus = 0.0f;
     bool chase = false;
+    bool beforeLastWork = false;
 };
-constexpr std::array<WantedItem, 3> kWantedItems{{
+constexpr std::array<WantedItem, 4> kWantedItems{{
     {"Pickup_SafetyScissors", kScissors, 120.0f},
+    {"Pickup_BigBoots", kBoots, 60.0f, true, true},
     {kBarPickup, kBar, 30.0f},
     {kSodaPickup, kZerur, 60.0f, true},
 }};
@@ -182,6 +188,8 @@ constexpr float kSightRaise = 2.0f;
 constexpr double kSightCheck = 0.25;
 /// The scissors make it spin this long [s].
 constexpr double kToySpins = 15.0;
+/// The boots hold this long [s].
+constexpr double kBootsLast = 15.0;
 /// The player's body: how far from a wall its centre stops [units].
 constexpr float kBodyRadius = 1.2f;
 /// How far below the eye the bot measures the room to walk: under the lintels, over the
@@ -530,8 +538,14 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
                 : "eat the energy bar: the stamina is spent and the running teacher comes");
         return;
     }
+    // In the finale a slot is worth more for the sodas on the way than the boots kept.
+    if (finale && Now() >= bootsUntil_ && UseItem(kBoots)) {
+        bootsUntil_ = Now() + kBootsLast;
+        Say("put the boots on: the slot is for a soda");
+        return;
+    }
     DecideRunning(at);
-    if (CutZurudUduveLoose(p, at, dt) || LockDoorBehind(p, at) || SprayHunter(p, at)) {
+    if (BreakTheHug(p, at, dt) || LockDoorBehind(p, at) || SprayHunter(p, at)) {
         lastPosition_ = at;
         return;
     }
@@ -916,6 +930,7 @@ void BotPlayer::AddItems(std::vector<Goal>& goals, bool chase) const {
         const engine::GameObject* pickup = context_.world.Find(item.pickup);
         if (!room || pickup == nullptr || picked_.contains(std::string(item.pickup))) continue;
         if (item.chase && !chase) continue;
+        if (item.beforeLastWork && schoolWorks_ >= game::rules::storyNotebooks - 1) continue;
         if (Skipped(pickup->name)) continue;
         goals.push_back({Goal::Kind::Pickup, pickup->name, pickup->transform().position()});
     }
@@ -998,7 +1013,8 @@ std::string_view BotPlayer::HeldOnSight(engine::Vec3 at,
         const engine::Vec3 eye = known->second.at + engine::Vec3{0.0f, kSightRaise, 0.0f};
         return SightRace::Caught(chaser, eye, corners, speed, sees);
     };
-    if (Now() >= toySpinsUntil_ && caught(kZurudUduve, SightRace::kZurudUduve, kToyFresh))
+    if (Now() >= toySpinsUntil_ && Now() >= bootsUntil_ &&
+        caught(kZurudUduve, SightRace::kZurudUduve, kToyFresh))
         return kZurudUduve;
     if (Now() >= ropeRestsUntil_ && caught(kVureruvi, kVureruviRace, kVureruviFresh))
         return kVureruvi;
@@ -1550,8 +1566,8 @@ bool BotPlayer::Evade(const Percept& p, engine::Vec3 at, engine::Vec3 corner) {
     return true;
 }
 
-bool BotPlayer::CutZurudUduveLoose(const Percept& p, engine::Vec3 at, double dt) {
-    if (!Holds(kScissors)) return false;
+bool BotPlayer::BreakTheHug(const Percept& p, engine::Vec3 at, double dt) {
+    if (!Holds(kScissors) && !Holds(kBoots)) return false;
     const Sighting* zurud = p.Seen(kZurudUduve);
     if (zurud == nullptr) return false;
     // Carried faster than a run with it at the bot's side, the bot is in its hug. Only then:
@@ -1559,6 +1575,14 @@ bool BotPlayer::CutZurudUduveLoose(const Percept& p, engine::Vec3 at, double dt)
     const bool hugged = dt > 0.0 && zurud->distance < kHugSide &&
                         FlatDistance(at, lastPosition_) > kCarriedSpeed * dt;
     if (!hugged) return false;
+    // The boots first: they need no aim and end the carry at once, and the scissors also cut
+    // the rope.
+    if (Holds(kBoots) && Now() >= bootsUntil_ && UseItem(kBoots)) {
+        bootsUntil_ = Now() + kBootsLast;
+        Say("put the boots on in Zurud Uduve's hug");
+        return true;
+    }
+    if (!Holds(kScissors)) return false;
     controls_.Forward(0.0f);
     controls_.Strafe(0.0f);
     Face(p, at, zurud->position);

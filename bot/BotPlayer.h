@@ -189,9 +189,9 @@ private:
     /// Steps out of the way of a character that would hold it, walking toward `corner`; false
     /// when its own way is clear.
     bool Evade(const Percept& p, engine::Vec3 at, engine::Vec3 corner);
-    /// Turns to Zurud Uduve hugging it and uses the scissors on it, when it
-    /// carries them; false when there is nothing to cut loose.
-    bool CutZurudUduveLoose(const Percept& p, engine::Vec3 at, double dt);
+    /// In Zurud Uduve's hug, puts the boots on, or turns to it and uses the scissors on it;
+    /// false when it is not hugged or carries neither.
+    bool BreakTheHug(const Percept& p, engine::Vec3 at, double dt);
     /// Notes the line of a spell it hears thrown at it.
     void HearThrow(const Percept& p, engine::Vec3 at);
     /// Steps straight off the line of a spell thrown, unless the way to `corner` leaves it;
@@ -335,6 +335,8 @@ private:
     double throwHeard_ = -1e9;
     /// Zurud Uduve spins until then after the scissors [s of game time].
     double toySpinsUntil_ = -1e9;
+    /// The boots hold a hug off until then [s of game time].
+    double bootsUntil_ = -1e9;
     /// When the way walked is judged against the holds on sight next, and whether it led into one.
     double sightCheckAt_ = 0.0;
     bool heldOnSight_ = false;
