@@ -148,6 +148,8 @@ constexpr float kThreatMargin = 14.0f;
 constexpr float kThreatPenalty = 250.0f;
 /// A character this close when the game ended is the one that held the bot [units].
 constexpr float kHeldWithin = 8.0f;
+/// The rope game shown this recently held the bot [s].
+constexpr double kStillTied = 0.5;
 /// How long a sighting or a sound is trusted [s].
 constexpr double kThreatMemory = 4.0;
 /// Run from a chaser closer than this [units].
@@ -357,6 +359,8 @@ std::string BotPlayer::Catcher() const {
             holder = Short(name);
         }
     }
+    // The rope holds the bot where Vureruvi left it, often farther off than a holder stands.
+    if (Now() - tiedAt_ < kStillTied) holder = Short(kVureruvi);
     return holder.empty() ? who : who + " (held by " + holder + ")";
 }
 
@@ -463,6 +467,7 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
     TrackHunters(at, dt);
     if (AnswerOpenTask(p)) return;
     if (const std::string* count = p.Text("JumpCount")) {
+        tiedAt_ = Now();
         controls_.Forward(0.0f);
         controls_.Turn(0.0f, sensitivity_);
         controls_.Hold("Run", false);

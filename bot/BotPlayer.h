@@ -253,6 +253,8 @@ private:
     /// The scissors were used on this rope game, and when.
     bool ropeCut_ = false;
     double ropeCutAt_ = 0.0;
+    /// When the rope game was last on screen [s of game time].
+    double tiedAt_ = -1e9;
     Avoidance avoidance_;
     std::deque<BotStep> steps_;
     std::string lastLine_;
