@@ -543,12 +543,6 @@ void BotPlayer::PlaySchool(const Percept& p, engine::GameObject& self) {
                 : "eat the energy bar: the stamina is spent and the running teacher comes");
         return;
     }
-    // In the finale a slot is worth more for the sodas on the way than the boots kept.
-    if (finale && Now() >= bootsUntil_ && UseItem(kBoots)) {
-        bootsUntil_ = Now() + kBootsLast;
-        Say("put the boots on: the slot is for a soda");
-        return;
-    }
     DecideRunning(at);
     if (BreakTheHug(p, at, dt) || LockDoorBehind(p, at) || SprayHunter(p, at)) {
         lastPosition_ = at;
