@@ -205,6 +205,10 @@ constexpr float kPrincipalHuntSpeed = 12.0f;
 constexpr double kHunterStep = 0.25;
 /// The lead over the hunters a way should keep everywhere [s].
 constexpr float kLeadWanted = 2.0f;
+/// Before the finale the hunters trail the bot into every room, which has one door: in and out
+/// takes some 4 s, and a way that keeps up to this much lead is worth its cost over one that
+/// keeps less [s].
+constexpr float kChaseLeadWanted = 8.0f;
 /// What each second of lead short of that costs [units of walking per s].
 constexpr float kLateCost = 100.0f;
 /// At the seventh schoolwork the finale begins there, with the principal faster than a run:
@@ -791,7 +795,8 @@ float BotPlayer::RaceCost(const Goal& goal, const std::vector<engine::Vec3>& cor
     const float lead = pursued ? ChasePursuit::Slack(corners, pace, hunters, stay, depth, find)
                                : ChaseRace::Slack(corners, pace, hunters, stay, depth, find);
     const bool last = room && schoolWorks_ == game::rules::storyNotebooks - 1;
-    return kLateCost * std::max(0.0f, (last ? kLastLeadWanted : kLeadWanted) - lead);
+    const float wanted = last ? kLastLeadWanted : (pursued ? kChaseLeadWanted : kLeadWanted);
+    return kLateCost * std::max(0.0f, wanted - lead);
 }
 
 float BotPlayer::LookAheadCost(const Goal& goal, const std::vector<engine::Vec3>& corners,
