@@ -188,10 +188,6 @@ constexpr SightRace::Chaser kVureruviRace{game::rules::vureruviChaseSpeed, 0.0f,
 constexpr float kSightRaise = 2.0f;
 /// How often the way walked is judged against them [s].
 constexpr double kSightCheck = 0.25;
-/// The scissors make it spin this long [s].
-constexpr double kToySpins = 15.0;
-/// The boots hold this long [s].
-constexpr double kBootsLast = 15.0;
 /// The player's body: how far from a wall its centre stops [units].
 constexpr float kBodyRadius = 1.2f;
 /// How far below the eye the bot measures the room to walk: under the lintels, over the
@@ -1581,8 +1577,8 @@ bool BotPlayer::BreakTheHug(const Percept& p, engine::Vec3 at, double dt) {
     if (!hugged) return false;
     // The boots first: they need no aim and end the carry at once, and the scissors also cut
     // the rope.
-    if (Holds(kBoots) && Now() >= bootsUntil_ && UseItem(kBoots)) {
-        bootsUntil_ = Now() + kBootsLast;
+    if (UseItem(kBoots)) {
+        bootsUntil_ = Now() + game::rules::bootsSeconds;
         Say("put the boots on in Zurud Uduve's hug");
         return true;
     }
@@ -1591,7 +1587,7 @@ bool BotPlayer::BreakTheHug(const Percept& p, engine::Vec3 at, double dt) {
     controls_.Strafe(0.0f);
     Face(p, at, zurud->position);
     if (p.centreName == kZurudUduve && UseItem(kScissors)) {
-        toySpinsUntil_ = Now() + kToySpins;
+        toySpinsUntil_ = Now() + game::rules::scissorsSpinSeconds;
         Say("cut Zurud Uduve loose with the scissors " +
             engine::NumberText(std::round(zurud->distance)) + " away");
     }

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/control/GameControllerScript.h"
+#include "game/rules/GameRules.h"
 
 namespace game {
 
@@ -14,8 +15,6 @@ constexpr float kTop = 375.0f;
 constexpr float kBottom = -375.0f;
 /// One slide takes 2 s.
 constexpr float kSlideSpeed = 375.0f;
-/// The boots last this long from the start of the slide down [s].
-constexpr float kBootsSeconds = 15.0f;
 
 void SetHeight(engine::RectTransform& picture, float y) {
     engine::Vec3 p = picture.localPosition();
@@ -33,7 +32,8 @@ engine::Routine BootsSlide::Run(GameControllerScript& gc) {
     // The picture may go with its canvas while the slide waits.
     const engine::Ref<engine::RectTransform> boots = gc.boots;
     if (!boots) co_return;
-    float time = kBootsSeconds;
+    // The boots last from the start of the slide down.
+    float time = rules::bootsSeconds;
     float height = kTop;
     ShowPicture(*boots, true);
     while (height > kBottom) {

@@ -11,6 +11,7 @@
 #include "game/characters/PlaytimeScript.h"
 #include "game/player/CountDown.h"
 #include "game/player/PlayerScript.h"
+#include "game/rules/GameRules.h"
 
 namespace game {
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr float kRopeBreakDistance = 1.0f;
 constexpr float kContactHold = 1.0f;
-constexpr float kBootsSeconds = 15.0f;
 constexpr float kSweepSteering = 0.3f;
 constexpr float kHugPush = 1.2f;
 constexpr float kHugReach = 3.0f;
@@ -123,7 +123,7 @@ engine::Vec3 PlayerEffects::Hugged(engine::Vec3 own, float dt) const {
 }
 
 engine::Routine PlayerEffects::TakeOffBoots(PlayerScript& player) {
-    co_await CountDown(player.context(), kBootsSeconds);
+    co_await CountDown(player.context(), rules::bootsSeconds);
     player.bootsActive = false;
 }
 

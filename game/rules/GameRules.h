@@ -99,6 +99,8 @@ inline constexpr float detentionNoise = 8.0f;
 inline constexpr float doorLockSeconds = 15.0f;
 /// Scissors make Zurud Uduve stand and spin this long.
 inline constexpr float scissorsSpinSeconds = 15.0f;
+/// The boots keep a sweep or a hug from moving the player this long.
+inline constexpr float bootsSeconds = 15.0f;
 /// A soda spray flies this long, then is gone.
 inline constexpr float sprayLifeSeconds = 30.0f;
 /// A push by a spray or the sweeper lasts this long after the last contact.
